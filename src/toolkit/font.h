@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace tallerion {
+
+// A font as a form names it; the face is mapped to an installed one by ResolveFamily.
+struct Font {
+  std::string face = "MS Sans Serif";
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+struct ResolvedFace {
+  std::string families;  // a Pango family list, best match first
+  int weight = 400;      // CSS-like weight, 400 regular, 700 bold, 900 black
+  bool condensed = false;
+};
+
+// The one substitution table from the faces the screens name to the packaged fonts.
+ResolvedFace ResolveFamily(const Font& font);
+
+}  // namespace tallerion

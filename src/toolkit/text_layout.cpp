@@ -1,0 +1,108 @@
+#include "toolkit/text_layout.h"
+
+#include <cairo.h>
+#include <glib-object.h>
+#include <pango/pangocairo.h>
+
+namespace tallerion {
+
+void GObjectDeleter::operator()(void* object) const {
+  if (object != nullptr) {
+    g_object_unref(object);
+  }
+}
+
+namespace {
+
+struct FontDescriptionDeleter {
+  void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+struct FontOptionsDeleter {
+  void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
+};
+
+// One context for all layout work: identity transform (1 unit = 1 twip), no hinting.
+PangoContext* TwipsContext() {
+  static const std::unique_ptr<PangoContext, GObjectDeleter> context = [] {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    std::unique_ptr<PangoContext, GObjectDeleter> ctx(pango_font_map_create_context(map));
+    std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> options(cairo_font_options_create());
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(ctx.get(), options.get());
+    pango_cairo_context_set_resolution(ctx.get(), 72.0);
+    pango_context_set_round_glyph_positions(ctx.get(), FALSE);
+    return ctx;
+  }();
+  return context.get();
+}
+
+std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> Describe(const Font& font) {
+  std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> desc(
+      pango_font_description_new());
+  const ResolvedFace face = ResolveFamily(font);
+  pango_font_description_set_family(desc.get(), face.families.c_str());
+  pango_font_description_set_weight(desc.get(), static_cast<PangoWeight>(face.weight));
+  pango_font_description_set_style(desc.get(),
+                                   font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  if (face.condensed) {
+    pango_font_description_set_stretch(desc.get(), PANGO_STRETCH_CONDENSED);
+  }
+  // p points are 20p twips tall.
+  pango_font_description_set_absolute_size(desc.get(), font.points * 20.0 * PANGO_SCALE);
+  return desc;
+}
+
+}  // namespace
+
+LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
+                         std::string_view text) {
+  LayoutPtr layout(pango_layout_new(TwipsContext()));
+  const auto desc = Describe(font);
+  pango_layout_set_font_description(layout.get(), desc.get());
+  if (width_twips > 0) {
+    pango_layout_set_width(layout.get(), width_twips * PANGO_SCALE);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  }
+  switch (alignment) {
+    case Alignment::Left:
+      pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT);
+      break;
+    case Alignment::Centre:
+      pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+      break;
+    case Alignment::Right:
+      pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT);
+      break;
+  }
+  if (font.underline) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout.get(), attrs);
+    pango_attr_list_unref(attrs);
+  }
+  // Plain text only: a caption is never read as markup.
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  return layout;
+}
+
+int CountWrappedLines(const Font& font, int width_twips, std::string_view text) {
+  return pango_layout_get_line_count(MakeTextLayout(font, width_twips, Alignment::Left, text).get());
+}
+
+int MeasureTextWidth(const Font& font, std::string_view text) {
+  int width = 0;
+  int height = 0;
+  pango_layout_get_size(MakeTextLayout(font, 0, Alignment::Left, text).get(), &width, &height);
+  return PANGO_PIXELS_CEIL(width);
+}
+
+int LineHeight(const Font& font) {
+  int width = 0;
+  int height = 0;
+  pango_layout_get_size(MakeTextLayout(font, 0, Alignment::Left, "Áy").get(), &width, &height);
+  return PANGO_PIXELS_CEIL(height);
+}
+
+}  // namespace tallerion

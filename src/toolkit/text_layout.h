@@ -1,0 +1,34 @@
+#pragma once
+
+#include <pango/pango.h>
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/font.h"
+
+namespace tallerion {
+
+enum class Alignment { Left, Centre, Right };
+
+struct GObjectDeleter {
+  void operator()(void* object) const;
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
+
+// Lays text out in twips, word-wrapped to the given width, exactly as a label shows it. The
+// layout lives in a fixed twips context with unhinted metrics, so line breaks are the same on
+// every screen size; the renderer only scales the result.
+LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
+                         std::string_view text);
+
+// The number of lines a label of this width and font shows the text on.
+int CountWrappedLines(const Font& font, int width_twips, std::string_view text);
+
+// The width in twips of the text set on one line, unwrapped.
+int MeasureTextWidth(const Font& font, std::string_view text);
+
+// The height in twips of one line of the font.
+int LineHeight(const Font& font);
+
+}  // namespace tallerion

@@ -1,0 +1,61 @@
+// Reports the rows of question-bank files whose texts do not fit their labels on the game screen:
+// the question in at most two lines of Label6, every option on one line of its text label.
+// Usage: fit_check level-01.tsv [more.tsv ...]; exits 1 if any row does not fit.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "toolkit/text_layout.h"
+
+namespace {
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream stream(line);
+  std::string field;
+  while (std::getline(stream, field, '\t')) {
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using tallerion::CountWrappedLines;
+  using tallerion::Font;
+  const Font question_font{.face = "Times New Roman", .points = 12, .bold = true};
+  const Font option_font{.face = "MS Sans Serif", .points = 9.75, .bold = true};
+  constexpr int kQuestionWidth = 7455;
+  constexpr int kOptionWidth = 2535;
+  bool all_fit = true;
+  for (int i = 1; i < argc; ++i) {
+    std::ifstream in(argv[i]);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      if (number == 1) continue;  // header
+      const auto fields = SplitTabs(line);
+      if (fields.size() < 5) continue;
+      const int question_lines = CountWrappedLines(question_font, kQuestionWidth, fields[0]);
+      if (question_lines > 2) {
+        std::cout << argv[i] << ':' << number << ": question takes " << question_lines
+                  << " lines: " << fields[0] << '\n';
+        all_fit = false;
+      }
+      for (int k = 1; k <= 4; ++k) {
+        const int width = tallerion::MeasureTextWidth(option_font, fields[k]);
+        if (width > kOptionWidth) {
+          std::cout << argv[i] << ':' << number << ": option " << char('A' + k - 1) << " is "
+                    << width << " twips wide (max " << kOptionWidth << "): " << fields[k] << '\n';
+          all_fit = false;
+        }
+      }
+    }
+  }
+  if (all_fit) std::cout << "all rows fit\n";
+  return all_fit ? 0 : 1;
+}
