@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace tallerion {
+
+// The offset of the first byte that is not part of well-formed UTF-8 (overlong forms,
+// surrogates and code points above U+10FFFF included), or std::nullopt if the text is valid.
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
+
+// The first control character (U+0000..U+001F, U+007F, U+0080..U+009F) of valid UTF-8 text.
+std::optional<char32_t> FindControlCharacter(std::string_view text);
+
+// The number of Unicode characters (code points) of valid UTF-8 text.
+std::size_t CountCharacters(std::string_view text);
+
+}  // namespace tallerion
