@@ -39,8 +39,7 @@ PangoContext* TwipsContext() {
 }
 
 std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> Describe(const Font& font) {
-  std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> desc(
-      pango_font_description_new());
+  std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> desc(pango_font_description_new());
   const ResolvedFace face = ResolveFamily(font);
   pango_font_description_set_family(desc.get(), face.families.c_str());
   pango_font_description_set_weight(desc.get(), static_cast<PangoWeight>(face.weight));
@@ -88,7 +87,8 @@ LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
 }
 
 int CountWrappedLines(const Font& font, int width_twips, std::string_view text) {
-  return pango_layout_get_line_count(MakeTextLayout(font, width_twips, Alignment::Left, text).get());
+  return pango_layout_get_line_count(
+      MakeTextLayout(font, width_twips, Alignment::Left, text).get());
 }
 
 int MeasureTextWidth(const Font& font, std::string_view text) {

@@ -1,0 +1,70 @@
+#include "media/mixer_sound_output.h"
+
+#include <SDL.h>
+
+#include "media/alert_tone.h"
+
+namespace tallerion {
+
+namespace {
+constexpr int kChannel = 0;
+}
+
+MixerSoundOutput::MixerSoundOutput(std::filesystem::path directory)
+    : directory_(std::move(directory)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(1);
+  Mix_ReserveChannels(1);
+  alert_wav_ = AlertToneWav();
+  alert_.reset(Mix_LoadWAV_RW(
+      SDL_RWFromConstMem(alert_wav_.data(), static_cast<int>(alert_wav_.size())), 1));
+}
+
+MixerSoundOutput::~MixerSoundOutput() {
+  if (!open_)
+    return;
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  alert_.reset();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerSoundOutput::Chunk(std::string_view file) {
+  if (const auto it = chunks_.find(file); it != chunks_.end())
+    return it->second.get();
+  const auto path = directory_ / std::filesystem::path(std::string(file));
+  ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+  // A missing or broken file is not remembered: it may be there next time.
+  if (chunk == nullptr)
+    return alert_.get();
+  Mix_Chunk* raw = chunk.get();
+  chunks_.emplace(std::string(file), std::move(chunk));
+  return raw;
+}
+
+bool MixerSoundOutput::Play(std::string_view file, bool loop) {
+  if (!open_)
+    return true;
+  Mix_Chunk* chunk = Chunk(file);
+  if (chunk == nullptr)
+    return false;
+  // The stand-in chime sounds once even for a looping request: a repeating alert helps no one.
+  const int loops = loop && chunk != alert_.get() ? -1 : 0;
+  return Mix_PlayChannel(kChannel, chunk, loops) != -1;
+}
+
+bool MixerSoundOutput::Stop() {
+  if (!open_)
+    return true;
+  Mix_HaltChannel(kChannel);
+  return true;
+}
+
+}  // namespace tallerion

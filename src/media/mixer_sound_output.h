@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/sound_output.h"
+
+namespace tallerion {
+
+struct MixChunkDeleter {
+  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
+
+// SDL2_mixer with one reserved channel: playing on it halts whatever it played before, which
+// is exactly "one sound at a time". WAV files come from the game's directory and are kept once
+// loaded. Without an audio device everything is accepted and nothing sounds.
+class MixerSoundOutput : public SoundOutput {
+ public:
+  explicit MixerSoundOutput(std::filesystem::path directory);
+  ~MixerSoundOutput() override;
+  MixerSoundOutput(const MixerSoundOutput&) = delete;
+  MixerSoundOutput& operator=(const MixerSoundOutput&) = delete;
+
+  bool Play(std::string_view file, bool loop) override;
+  bool Stop() override;
+
+  bool HasDevice() const { return open_; }
+
+ private:
+  Mix_Chunk* Chunk(std::string_view file);
+
+  std::filesystem::path directory_;
+  bool open_ = false;
+  std::map<std::string, ChunkPtr, std::less<>> chunks_;
+  std::vector<std::uint8_t> alert_wav_;
+  ChunkPtr alert_;
+};
+
+}  // namespace tallerion

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "media/sound_output.h"
+#include "toolkit/platform.h"
+
+namespace tallerion {
+
+// The game's three sound operations. A request the back end refuses is reported in a modal
+// message box, after which the caller goes on.
+class Sound {
+ public:
+  Sound(SoundOutput& output, Platform& platform);
+
+  bool PlayOnce(std::string_view file);
+  bool PlayLoop(std::string_view file);
+  bool StopSound();
+
+ private:
+  SoundOutput& output_;
+  Platform& platform_;
+};
+
+// The title of every message box of the game.
+inline constexpr std::string_view kProgramTitle = "Tallerion";
+
+}  // namespace tallerion

@@ -1,0 +1,90 @@
+#include "toolkit/desktop.h"
+
+#include <algorithm>
+
+#include "toolkit/input_event.h"
+
+namespace tallerion {
+
+void Desktop::Register(Form& form) {
+  form.desktop_ = this;
+  if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) {
+    forms_.insert(forms_.begin(), &form);
+  }
+}
+
+void Desktop::Show(Form& form) {
+  Register(form);
+  forms_.erase(std::find(forms_.begin(), forms_.end(), &form));
+  forms_.push_back(&form);
+  form.visible_ = true;
+  Invalidate();
+}
+
+void Desktop::Hide(Form& form) {
+  if (!form.visible_)
+    return;
+  form.visible_ = false;
+  Invalidate();
+}
+
+Form* Desktop::Front() const {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+    if ((*it)->Visible())
+      return *it;
+  }
+  return nullptr;
+}
+
+void Desktop::Dispatch(const InputEvent& event) {
+  Form* form = Front();
+  if (form == nullptr)
+    return;
+  using Type = InputEvent::Type;
+  if (event.type != Type::MouseDown && event.type != Type::MouseUp &&
+      event.type != Type::MouseMove) {
+    return;
+  }
+  Control* hit = form->HitTest(event.at);
+
+  if (event.type == Type::MouseDown) {
+    pressed_ = true;
+    pressed_form_ = form;
+    pressed_control_ = hit;
+    return;
+  }
+
+  if (event.type == Type::MouseUp) {
+    const bool same_target = pressed_ && pressed_form_ == form && pressed_control_ == hit;
+    pressed_ = false;
+    pressed_form_ = nullptr;
+    pressed_control_ = nullptr;
+    if (!same_target || !form->Enabled())
+      return;
+    if (hit != nullptr) {
+      // A disabled control swallows the click; it does not fall through to the form.
+      if (hit->Enabled() && hit->onClick) {
+        auto handler = hit->onClick;
+        handler();
+      }
+    } else if (form->onClick) {
+      auto handler = form->onClick;
+      handler();
+    }
+    return;
+  }
+
+  if (!form->Enabled())
+    return;
+  if (hit != nullptr) {
+    if (hit->Enabled() && hit->onMouseMove) {
+      auto handler = hit->onMouseMove;
+      handler();
+    }
+  } else if (form->onMouseMove) {
+    auto handler = form->onMouseMove;
+    handler();
+  }
+}
+
+}  // namespace tallerion

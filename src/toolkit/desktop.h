@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/form.h"
+
+namespace tallerion {
+
+struct InputEvent;
+
+// The stack of forms in one window: the frontmost visible form is the one painted and the
+// only one that gets input, and only while it is enabled.
+class Desktop {
+ public:
+  void Register(Form& form);
+
+  void Show(Form& form);
+  void Hide(Form& form);
+  Form* Front() const;
+
+  // Grows whenever anything a paint shows may have changed.
+  std::uint64_t Revision() const { return revision_; }
+  void Invalidate() { ++revision_; }
+
+  // Routes one pointer event to the front form, its hit control or its own handlers.
+  void Dispatch(const InputEvent& event);
+
+ private:
+  std::vector<Form*> forms_;  // back to front
+  std::uint64_t revision_ = 1;
+  // The press that a release must match to make a click.
+  Form* pressed_form_ = nullptr;
+  Control* pressed_control_ = nullptr;
+  bool pressed_ = false;
+};
+
+}  // namespace tallerion

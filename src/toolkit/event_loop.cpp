@@ -1,0 +1,78 @@
+#include "toolkit/event_loop.h"
+
+#include <algorithm>
+
+namespace tallerion {
+
+namespace {
+
+// Keeps the nesting depth right however a handler leaves (the exit unwinds with an exception).
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+EventLoop::EventLoop(Platform& platform, Desktop& desktop)
+    : platform_(platform), desktop_(desktop) {}
+
+bool EventLoop::DispatchNext(std::optional<double> deadline) {
+  platform_.Present(desktop_);
+  const auto event = platform_.NextEvent(deadline);
+  if (!event)
+    return false;
+  if (event->type == InputEvent::Type::Close) {
+    if (onClose)
+      onClose();
+    return true;
+  }
+  desktop_.Dispatch(*event);
+  return true;
+}
+
+void EventLoop::RunUntil(double deadline) {
+  DepthGuard guard(depth_);
+  while (platform_.Now() < deadline) {
+    DispatchNext(deadline);
+  }
+  platform_.Present(desktop_);
+}
+
+void EventLoop::Run() {
+  DepthGuard guard(depth_);
+  for (;;) {
+    std::optional<double> deadline;
+    if (tick_ && next_tick_)
+      deadline = next_tick_;
+    const bool got_event = DispatchNext(deadline);
+    if (tick_ && next_tick_ && platform_.Now() >= *next_tick_) {
+      // Scheduled from the tick's own time so a slow handler does not make the steps drift.
+      next_tick_ = std::max(*next_tick_ + tick_interval_, platform_.Now());
+      auto tick = tick_;
+      tick();
+      continue;
+    }
+    if (!got_event && !deadline)
+      return;
+  }
+}
+
+void EventLoop::SetTopLevelTimer(double interval_seconds, std::function<void()> tick) {
+  tick_ = std::move(tick);
+  tick_interval_ = interval_seconds;
+  next_tick_ = platform_.Now() + interval_seconds;
+}
+
+void EventLoop::ClearTopLevelTimer() {
+  tick_ = nullptr;
+  next_tick_.reset();
+}
+
+}  // namespace tallerion

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "toolkit/desktop.h"
+#include "toolkit/platform.h"
+
+namespace tallerion {
+
+// The one event loop of the program. The top level and every wait run it; handlers run nested
+// inside whichever wait is dispatching. It never spins: it sleeps in the platform until the
+// next input or deadline.
+class EventLoop {
+ public:
+  EventLoop(Platform& platform, Desktop& desktop);
+
+  // Dispatches events until the platform clock reaches the deadline.
+  void RunUntil(double deadline);
+  // The top level: dispatches until no input can ever come again.
+  void Run();
+
+  // How many loops are running inside one another (1 at the top level).
+  int Depth() const { return depth_; }
+
+  // A periodic step that runs only from the top level, never inside a handler.
+  void SetTopLevelTimer(double interval_seconds, std::function<void()> tick);
+  void ClearTopLevelTimer();
+
+  // Called when the player closes the window.
+  std::function<void()> onClose;
+
+  Platform& platform() { return platform_; }
+
+ private:
+  bool DispatchNext(std::optional<double> deadline);
+
+  Platform& platform_;
+  Desktop& desktop_;
+  int depth_ = 0;
+  std::function<void()> tick_;
+  double tick_interval_ = 0;
+  std::optional<double> next_tick_;
+};
+
+}  // namespace tallerion

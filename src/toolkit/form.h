@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace tallerion {
+
+class Desktop;
+
+// A colour painted straight onto a form's surface, beneath every control.
+struct PaintedRect {
+  Rect box;
+  Colour colour;
+};
+
+// A full-screen form: a background, its controls in front-to-back order and its own events.
+// Forms are made visible and brought to the front only through the desktop they belong to.
+class Form {
+ public:
+  Form(std::string name, std::string title);
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Title() const { return title_; }
+
+  // Adds a control behind the ones added before it; buttons always go in front of the rest.
+  Label& Add(LabelSpec spec) { return Make<Label>(std::move(spec)); }
+  Image& Add(ImageSpec spec) { return Make<Image>(std::move(spec)); }
+  Line& Add(LineSpec spec) { return Make<Line>(std::move(spec)); }
+  Shape& Add(ShapeSpec spec) { return Make<Shape>(std::move(spec)); }
+  Command& Add(CommandSpec spec) { return Make<Command>(std::move(spec)); }
+
+  // Front to back.
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  Control* Find(std::string_view name) const;
+
+  // The frontmost visible control under the point that takes the mouse, if any.
+  Control* HitTest(Point point) const;
+
+  Colour BackColor() const { return back_; }
+  void SetBackColor(Colour colour);
+  const std::string& Picture() const { return picture_; }
+  void SetPicture(std::string picture);
+
+  const std::vector<PaintedRect>& PaintedRects() const { return painted_; }
+  void AddPaintedRect(PaintedRect rect);
+  void ClearPaintedRects();
+
+  bool Visible() const { return visible_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  // Show makes the form visible and brings it to the front; Hide only hides it.
+  void Show();
+  void Hide();
+
+  // Events of the form itself, where no control is hit.
+  std::function<void()> onClick;
+  std::function<void()> onMouseMove;
+
+  // Marks the form as needing a new paint.
+  void Invalidate();
+
+ private:
+  friend class Desktop;
+  template <class T, class Spec>
+  T& Make(Spec spec) {
+    auto owned = std::make_unique<T>(std::move(spec));
+    T& ref = *owned;
+    Insert(std::move(owned));
+    return ref;
+  }
+  void Insert(std::unique_ptr<Control> control);
+
+  std::string name_;
+  std::string title_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  Colour back_ = Rgb(0, 0, 0);
+  std::string picture_;
+  std::vector<PaintedRect> painted_;
+  bool visible_ = false;
+  bool enabled_ = true;
+  Desktop* desktop_ = nullptr;
+};
+
+}  // namespace tallerion

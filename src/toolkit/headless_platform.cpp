@@ -1,0 +1,97 @@
+#include "toolkit/headless_platform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "toolkit/desktop.h"
+
+namespace tallerion {
+
+HeadlessPlatform::HeadlessPlatform(double start_time) : now_(start_time) {}
+
+namespace {
+
+template <class T>
+void InsertInTimeOrder(std::deque<T>& script, T action) {
+  const auto it = std::upper_bound(script.begin(), script.end(), action.at,
+                                   [](double at, const T& a) { return at < a.at; });
+  script.insert(it, std::move(action));
+}
+
+}  // namespace
+
+void HeadlessPlatform::ClickAt(double at, std::string control) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Click, std::move(control), {}});
+}
+void HeadlessPlatform::ClickPointAt(double at, Point point) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Click, {}, point});
+}
+void HeadlessPlatform::MoveOverAt(double at, std::string control) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Move, std::move(control), {}});
+}
+void HeadlessPlatform::MoveToAt(double at, Point point) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Move, {}, point});
+}
+void HeadlessPlatform::CloseAt(double at) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Close, {}, {}});
+}
+
+void HeadlessPlatform::Expand(const Action& action) {
+  using Type = InputEvent::Type;
+  if (action.kind == Action::Kind::Close) {
+    queued_.push_back({Type::Close, {}});
+    return;
+  }
+  Point at = action.point;
+  if (!action.control.empty()) {
+    const Form* front = desktop_ != nullptr ? desktop_->Front() : nullptr;
+    const Control* control = front != nullptr ? front->Find(action.control) : nullptr;
+    if (control == nullptr) {
+      throw std::logic_error("scripted input: no control " + action.control + " on the front form");
+    }
+    at = control->Box().Centre();
+  }
+  if (action.kind == Action::Kind::Move) {
+    queued_.push_back({Type::MouseMove, at});
+  } else {
+    queued_.push_back({Type::MouseMove, at});
+    queued_.push_back({Type::MouseDown, at});
+    queued_.push_back({Type::MouseUp, at});
+  }
+}
+
+std::optional<InputEvent> HeadlessPlatform::NextEvent(std::optional<double> deadline) {
+  if (queued_.empty() && !script_.empty() && (!deadline || script_.front().at <= *deadline)) {
+    ++sleeps_;
+    now_ = std::max(now_, script_.front().at);
+    const Action action = script_.front();
+    script_.pop_front();
+    Expand(action);
+  }
+  if (!queued_.empty()) {
+    const InputEvent event = queued_.front();
+    queued_.pop_front();
+    return event;
+  }
+  if (deadline) {
+    ++sleeps_;
+    now_ = std::max(now_, *deadline);
+  }
+  return std::nullopt;
+}
+
+void HeadlessPlatform::Present(const Desktop& desktop) {
+  desktop_ = &desktop;
+  const Form* front = desktop.Front();
+  if (desktop.Revision() != painted_revision_ || front != painted_front_) {
+    painted_revision_ = desktop.Revision();
+    painted_front_ = front;
+    ++frames_;
+  }
+}
+
+void HeadlessPlatform::ShowMessage(std::string_view title, std::string_view text) {
+  messages_.push_back({now_, std::string(title), std::string(text)});
+}
+
+}  // namespace tallerion

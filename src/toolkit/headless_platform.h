@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "toolkit/platform.h"
+
+namespace tallerion {
+
+// A platform without a window, for tests and tools: a virtual clock and a script of timed
+// input. Waiting jumps the clock to the next scripted event or deadline, so minutes of play
+// take milliseconds.
+class HeadlessPlatform : public Platform {
+ public:
+  struct Message {
+    double at;
+    std::string title;
+    std::string text;
+  };
+
+  explicit HeadlessPlatform(double start_time = 1000.0);
+
+  // Script, in virtual time. A named control is looked up on the front form when its time
+  // comes; the pointer goes to the middle of its box and hit testing does the rest.
+  void ClickAt(double at, std::string control);
+  void ClickPointAt(double at, Point point);
+  void MoveOverAt(double at, std::string control);
+  void MoveToAt(double at, Point point);
+  void CloseAt(double at);
+
+  double Now() override { return now_; }
+  std::optional<InputEvent> NextEvent(std::optional<double> deadline) override;
+  void Present(const Desktop& desktop) override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+
+  const std::vector<Message>& Messages() const { return messages_; }
+  // How many times a changed desktop was painted.
+  int Frames() const { return frames_; }
+  // Calls of NextEvent that had to wait: a spin would make this grow without input.
+  int Sleeps() const { return sleeps_; }
+  bool ScriptDone() const { return script_.empty() && queued_.empty(); }
+
+ private:
+  struct Action {
+    double at;
+    enum class Kind { Click, Move, Close } kind;
+    std::string control;
+    Point point;
+  };
+  void Expand(const Action& action);
+
+  double now_;
+  std::deque<Action> script_;  // in time order
+  std::deque<InputEvent> queued_;
+  const Desktop* desktop_ = nullptr;
+  std::uint64_t painted_revision_ = 0;
+  const void* painted_front_ = nullptr;
+  std::vector<Message> messages_;
+  int frames_ = 0;
+  int sleeps_ = 0;
+};
+
+}  // namespace tallerion

@@ -1,0 +1,96 @@
+#include "toolkit/picture_cache.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "toolkit/geometry.h"
+#include "toolkit/text_layout.h"
+
+namespace tallerion {
+
+struct PictureCache::Handle {
+  std::unique_ptr<RsvgHandle, GObjectDeleter> svg;
+  double width_pixels = 0;
+  double height_pixels = 0;
+};
+
+PictureCache::PictureCache(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+PictureCache::~PictureCache() = default;
+
+PictureCache::Handle* PictureCache::Load(const std::string& name) {
+  if (name.empty() || missing_.contains(name))
+    return nullptr;
+  if (const auto it = handles_.find(name); it != handles_.end())
+    return it->second.get();
+
+  const auto path = directory_ / name;
+  GError* error = nullptr;
+  std::unique_ptr<RsvgHandle, GObjectDeleter> svg(rsvg_handle_new_from_file(path.c_str(), &error));
+  gdouble width = 0;
+  gdouble height = 0;
+  if (svg == nullptr || !rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &width, &height) ||
+      width <= 0 || height <= 0) {
+    std::cerr << "tallerion: cannot load picture " << path.string();
+    if (error != nullptr)
+      std::cerr << ": " << error->message;
+    std::cerr << '\n';
+    if (error != nullptr)
+      g_error_free(error);
+    missing_.insert(name);
+    return nullptr;
+  }
+  auto handle = std::make_unique<Handle>();
+  handle->svg = std::move(svg);
+  handle->width_pixels = width;
+  handle->height_pixels = height;
+  Handle* raw = handle.get();
+  handles_.emplace(name, std::move(handle));
+  return raw;
+}
+
+std::pair<int, int> PictureCache::SizeInTwips(const std::string& name) {
+  const Handle* handle = Load(name);
+  if (handle == nullptr)
+    return {0, 0};
+  return {static_cast<int>(std::lround(handle->width_pixels * kTwipsPerPixel)),
+          static_cast<int>(std::lround(handle->height_pixels * kTwipsPerPixel))};
+}
+
+cairo_surface_t* PictureCache::Raster(const std::string& name, double scale, int width_twips,
+                                      int height_twips) {
+  Handle* handle = Load(name);
+  if (handle == nullptr || width_twips <= 0 || height_twips <= 0)
+    return nullptr;
+  RasterKey key{name, std::llround(scale * 1e6), width_twips, height_twips};
+  // Rasters of an earlier window size will not be used again.
+  if (key.scale_micro != last_scale_micro_) {
+    rasters_.clear();
+    last_scale_micro_ = key.scale_micro;
+  }
+  if (const auto it = rasters_.find(key); it != rasters_.end())
+    return it->second.get();
+
+  const int w = std::max(1, static_cast<int>(std::lround(width_twips * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(height_twips * scale)));
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+  cairo_t* cr = cairo_create(surface.get());
+  const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+  GError* error = nullptr;
+  if (!rsvg_handle_render_document(handle->svg.get(), cr, &viewport, &error)) {
+    std::cerr << "tallerion: cannot draw picture " << name;
+    if (error != nullptr)
+      std::cerr << ": " << error->message;
+    std::cerr << '\n';
+    if (error != nullptr)
+      g_error_free(error);
+  }
+  cairo_destroy(cr);
+  cairo_surface_t* raw = surface.get();
+  rasters_.emplace(std::move(key), std::move(surface));
+  return raw;
+}
+
+}  // namespace tallerion

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace tallerion {
+
+struct CairoSurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
+
+// The SVG pictures of the game, parsed once and rasterised once per screen scale, so a repaint
+// only copies pixels. A missing or broken picture paints nothing and is reported once.
+class PictureCache {
+ public:
+  explicit PictureCache(std::filesystem::path directory);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // The picture's own size in twips (its pixel size times 15), or 0 x 0 if it cannot be had.
+  std::pair<int, int> SizeInTwips(const std::string& name);
+
+  // The picture rendered to device pixels at the given scale (device pixels per twip), with the
+  // given size in twips; nullptr if it cannot be had.
+  cairo_surface_t* Raster(const std::string& name, double scale, int width_twips, int height_twips);
+
+ private:
+  struct Handle;
+  Handle* Load(const std::string& name);
+
+  std::filesystem::path directory_;
+  std::map<std::string, std::unique_ptr<Handle>> handles_;
+  std::set<std::string> missing_;
+  struct RasterKey {
+    std::string name;
+    long long scale_micro;
+    int width;
+    int height;
+    auto operator<=>(const RasterKey&) const = default;
+  };
+  std::map<RasterKey, SurfacePtr> rasters_;
+  long long last_scale_micro_ = 0;
+};
+
+}  // namespace tallerion

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "toolkit/input_event.h"
+
+namespace tallerion {
+
+class Desktop;
+
+// What the game needs from the machine: a monotonic clock, input, a window to paint, and a
+// modal message box. SdlPlatform is the real one, HeadlessPlatform the one tests script.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Seconds on a monotonic clock; never jumps with the wall clock.
+  virtual double Now() = 0;
+
+  // Sleeps until the next input event and returns it, or returns nothing once the deadline
+  // (on the Now() clock) has passed. Without a deadline it returns nothing only when no input
+  // can ever come again (the end of a test script).
+  virtual std::optional<InputEvent> NextEvent(std::optional<double> deadline) = 0;
+
+  // Paints the desktop's front form if anything changed since the last paint.
+  virtual void Present(const Desktop& desktop) = 0;
+
+  // A modal box with an OK button only; returns when it is closed.
+  virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+};
+
+}  // namespace tallerion

@@ -1,0 +1,161 @@
+#include "toolkit/renderer.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "toolkit/text_layout.h"
+#include "toolkit/viewport.h"
+
+namespace tallerion {
+
+namespace {
+
+void SetColour(cairo_t* cr, Colour c) {
+  cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+void FillRect(cairo_t* cr, Rect r, Colour c) {
+  SetColour(cr, c);
+  cairo_rectangle(cr, r.left, r.top, r.width, r.height);
+  cairo_fill(cr);
+}
+
+// Draws a cached raster at the device pixel where the twips point lands, clipped to the box.
+void DrawPicture(cairo_t* cr, const Viewport& view, PictureCache& pictures, const std::string& name,
+                 Rect clip, Point origin, int width, int height) {
+  cairo_surface_t* raster = pictures.Raster(name, view.scale, width, height);
+  if (raster == nullptr)
+    return;
+  cairo_save(cr);
+  cairo_rectangle(cr, clip.left, clip.top, clip.width, clip.height);
+  cairo_clip(cr);
+  double x = origin.x;
+  double y = origin.y;
+  cairo_user_to_device(cr, &x, &y);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, raster, std::round(x), std::round(y));
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void PaintLabel(cairo_t* cr, const Label& label) {
+  const Rect box = label.Box();
+  if (!label.Transparent())
+    FillRect(cr, box, label.BackColor());
+  if (label.Caption().empty())
+    return;
+  cairo_save(cr);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_clip(cr);
+  const LayoutPtr layout =
+      MakeTextLayout(label.GetFont(), box.width, label.GetAlignment(), label.Caption());
+  SetColour(cr, label.ForeColor());
+  cairo_move_to(cr, box.left, box.top);
+  pango_cairo_show_layout(cr, layout.get());
+  cairo_restore(cr);
+}
+
+void PaintImage(cairo_t* cr, const Viewport& view, PictureCache& pictures, const Image& image) {
+  const Rect box = image.Box();
+  if (box.width <= 0 || box.height <= 0)
+    return;
+  if (image.Stretch()) {
+    DrawPicture(cr, view, pictures, image.Picture(), box, {box.left, box.top}, box.width,
+                box.height);
+    return;
+  }
+  const auto [w, h] = pictures.SizeInTwips(image.Picture());
+  DrawPicture(cr, view, pictures, image.Picture(), box, {box.left, box.top}, w, h);
+}
+
+void PaintLine(cairo_t* cr, const Line& line) {
+  SetColour(cr, line.GetColour());
+  cairo_set_line_width(cr, line.WidthPixels() * kTwipsPerPixel);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, line.From().x, line.From().y);
+  cairo_line_to(cr, line.To().x, line.To().y);
+  cairo_stroke(cr);
+}
+
+void PaintShape(cairo_t* cr, const Shape& shape) {
+  const Rect box = shape.Box();
+  if (shape.Filled())
+    FillRect(cr, box, shape.Fill());
+  if (shape.BorderPixels() > 0) {
+    // The border lies inside the box, as wide as asked.
+    const double w = shape.BorderPixels() * kTwipsPerPixel;
+    SetColour(cr, shape.Border());
+    cairo_set_line_width(cr, w);
+    cairo_rectangle(cr, box.left + w / 2, box.top + w / 2, box.width - w, box.height - w);
+    cairo_stroke(cr);
+  }
+}
+
+void PaintCommand(cairo_t* cr, const Viewport& view, PictureCache& pictures,
+                  const Command& command) {
+  const Rect box = command.Box();
+  FillRect(cr, box, command.BackColor());
+  const auto [w, h] = pictures.SizeInTwips(command.Picture());
+  const Point origin{box.left + (box.width - w) / 2, box.top + (box.height - h) / 2};
+  DrawPicture(cr, view, pictures, command.Picture(), box, origin, w, h);
+}
+
+}  // namespace
+
+void PaintEmpty(cairo_t* cr, int pixel_width, int pixel_height) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_rectangle(cr, 0, 0, pixel_width, pixel_height);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
+               PictureCache& pictures) {
+  PaintEmpty(cr, pixel_width, pixel_height);
+  const Viewport view = Viewport::Fit(pixel_width, pixel_height);
+  cairo_save(cr);
+  cairo_translate(cr, view.offset_x, view.offset_y);
+  cairo_scale(cr, view.scale, view.scale);
+  const Rect screen{0, 0, kScreenTwipsWidth, kScreenTwipsHeight};
+  cairo_rectangle(cr, screen.left, screen.top, screen.width, screen.height);
+  cairo_clip(cr);
+
+  FillRect(cr, screen, form.BackColor());
+  if (!form.Picture().empty()) {
+    const auto [w, h] = pictures.SizeInTwips(form.Picture());
+    DrawPicture(cr, view, pictures, form.Picture(), screen, {0, 0}, w, h);
+  }
+  for (const PaintedRect& painted : form.PaintedRects()) {
+    FillRect(cr, painted.box, painted.colour);
+  }
+
+  const auto& controls = form.Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    const Control& control = **it;
+    if (!control.Visible())
+      continue;
+    switch (control.Kind()) {
+      case ControlKind::Label:
+        PaintLabel(cr, static_cast<const Label&>(control));
+        break;
+      case ControlKind::Image:
+        PaintImage(cr, view, pictures, static_cast<const Image&>(control));
+        break;
+      case ControlKind::Line:
+        PaintLine(cr, static_cast<const Line&>(control));
+        break;
+      case ControlKind::Shape:
+        PaintShape(cr, static_cast<const Shape&>(control));
+        break;
+      case ControlKind::Command:
+        PaintCommand(cr, view, pictures, static_cast<const Command&>(control));
+        break;
+    }
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace tallerion

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "toolkit/form.h"
+#include "toolkit/picture_cache.h"
+
+namespace tallerion {
+
+// Paints a form into a cairo context of the given device size: letterboxed, every shape and
+// every glyph drawn at the device resolution.
+void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
+               PictureCache& pictures);
+
+// Paints a black window (no form is visible).
+void PaintEmpty(cairo_t* cr, int pixel_width, int pixel_height);
+
+}  // namespace tallerion

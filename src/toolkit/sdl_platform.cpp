@@ -1,0 +1,180 @@
+#include "toolkit/sdl_platform.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "toolkit/desktop.h"
+#include "toolkit/renderer.h"
+#include "toolkit/viewport.h"
+
+namespace tallerion {
+
+namespace {
+
+constexpr int kWindowedWidth = 960;
+constexpr int kWindowedHeight = 720;
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures)
+    : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+  }
+  start_counter_ = SDL_GetPerformanceCounter();
+  counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  // Created at the desktop's size, so the window is right even where no window manager acts
+  // on the full-screen request.
+  SDL_DisplayMode desktop{};
+  int width = kWindowedWidth;
+  int height = kWindowedHeight;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  window_ = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width,
+      height, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open a window: " + error);
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+}
+
+SdlPlatform::~SdlPlatform() {
+  canvas_.reset();
+  if (window_ != nullptr)
+    SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+double SdlPlatform::Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start_counter_) / counter_frequency_;
+}
+
+Point SdlPlatform::ToTwips(int window_x, int window_y) const {
+  int window_w = 0;
+  int window_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  const int pixel_w = surface != nullptr ? surface->w : window_w;
+  const int pixel_h = surface != nullptr ? surface->h : window_h;
+  // Pointer places come in window points; on a high-DPI screen a point is several pixels.
+  const double sx = window_w > 0 ? static_cast<double>(pixel_w) / window_w : 1.0;
+  const double sy = window_h > 0 ? static_cast<double>(pixel_h) / window_h : 1.0;
+  return Viewport::Fit(pixel_w, pixel_h).ToTwips((window_x + 0.5) * sx, (window_y + 0.5) * sy);
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    SDL_SetWindowSize(window_, kWindowedWidth, kWindowedHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  needs_paint_ = true;
+}
+
+std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
+  using Type = InputEvent::Type;
+  switch (event.type) {
+    case SDL_QUIT:
+      return InputEvent{Type::Close, {}};
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          needs_paint_ = true;
+          return InputEvent{Type::Expose, {}};
+        default:
+          return std::nullopt;
+      }
+    case SDL_MOUSEMOTION:
+      return InputEvent{Type::MouseMove, ToTwips(event.motion.x, event.motion.y)};
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT)
+        return std::nullopt;
+      return InputEvent{Type::MouseDown, ToTwips(event.button.x, event.button.y)};
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT)
+        return std::nullopt;
+      return InputEvent{Type::MouseUp, ToTwips(event.button.x, event.button.y)};
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+      if (!event.key.repeat &&
+          (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))) {
+        ToggleFullscreen();
+        return InputEvent{Type::Expose, {}};
+      }
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline) {
+  for (;;) {
+    SDL_Event event;
+    bool got = false;
+    if (deadline) {
+      const double left = *deadline - Now();
+      if (left <= 0)
+        return std::nullopt;
+      // Round up so the wait never wakes just short of the deadline and spins.
+      const int ms = static_cast<int>(std::ceil(left * 1000.0));
+      got = SDL_WaitEventTimeout(&event, ms) != 0;
+    } else {
+      got = SDL_WaitEvent(&event) != 0;
+    }
+    if (!got)
+      continue;
+    if (auto translated = Translate(event))
+      return translated;
+  }
+}
+
+void SdlPlatform::Present(const Desktop& desktop) {
+  const Form* front = desktop.Front();
+  if (!needs_paint_ && desktop.Revision() == painted_revision_ && front == painted_front_)
+    return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr)
+    return;
+  const int w = target->w;
+  const int h = target->h;
+  if (canvas_ == nullptr || cairo_image_surface_get_width(canvas_.get()) != w ||
+      cairo_image_surface_get_height(canvas_.get()) != h) {
+    canvas_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+  }
+  cairo_t* cr = cairo_create(canvas_.get());
+  if (front != nullptr) {
+    PaintForm(cr, *front, w, h, pictures_);
+  } else {
+    PaintEmpty(cr, w, h);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(canvas_.get());
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(canvas_.get()),
+                    cairo_image_surface_get_stride(canvas_.get()), target->format->format,
+                    target->pixels, target->pitch);
+  SDL_UpdateWindowSurface(window_);
+  painted_revision_ = desktop.Revision();
+  painted_front_ = front;
+  needs_paint_ = false;
+}
+
+void SdlPlatform::ShowMessage(std::string_view title, std::string_view text) {
+  const std::string t(title);
+  const std::string m(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, t.c_str(), m.c_str(), window_);
+  needs_paint_ = true;
+}
+
+}  // namespace tallerion

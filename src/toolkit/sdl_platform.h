@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "toolkit/picture_cache.h"
+#include "toolkit/platform.h"
+
+namespace tallerion {
+
+// The real platform: one SDL window, full screen on the desktop and high-DPI aware; F11 and
+// Alt+Enter switch to a resizable window and back. Painting goes through Cairo at the window's
+// pixel size.
+class SdlPlatform : public Platform {
+ public:
+  // Throws std::runtime_error when no window can be opened.
+  SdlPlatform(const std::string& title, std::filesystem::path pictures);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  double Now() override;
+  std::optional<InputEvent> NextEvent(std::optional<double> deadline) override;
+  void Present(const Desktop& desktop) override;
+  void ShowMessage(std::string_view title, std::string_view text) override;
+
+ private:
+  void ToggleFullscreen();
+  Point ToTwips(int window_x, int window_y) const;
+  std::optional<InputEvent> Translate(const SDL_Event& event);
+
+  SDL_Window* window_ = nullptr;
+  PictureCache pictures_;
+  SurfacePtr canvas_;
+  std::uint64_t painted_revision_ = 0;
+  const void* painted_front_ = nullptr;
+  bool needs_paint_ = true;
+  std::uint64_t start_counter_;
+  double counter_frequency_;
+};
+
+}  // namespace tallerion
