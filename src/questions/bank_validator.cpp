@@ -1,6 +1,7 @@
 #include "questions/bank_validator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -84,6 +85,45 @@ std::optional<std::string> FieldFault(std::string_view name, std::string_view te
   return std::nullopt;
 }
 
+std::string OptionPairFault(std::size_t j, std::size_t k, std::string_view text) {
+  const auto letter = [](std::size_t index) { return std::string(1, "ABCD"[index]); };
+  return "options " + letter(j) + " and " + letter(k) + " are the same: \"" + std::string(text) +
+         "\"";
+}
+
+// The faults of a row of six fields. question_lines maps the questions met so far to their line.
+std::vector<std::string> RowFaults(const std::vector<std::string_view>& fields, int line,
+                                   std::map<std::string, int>& question_lines) {
+  std::vector<std::string> faults;
+  std::array<bool, kFieldCount> usable{};
+  for (std::size_t k = 0; k < kFieldCount; ++k) {
+    auto fault = FieldFault(kFieldNames[k], fields[k]);
+    usable[k] = !fault;
+    if (fault) {
+      faults.push_back(std::move(*fault));
+    }
+  }
+  const std::string_view letter = fields[5];
+  if (usable[5] && (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'D')) {
+    faults.push_back("correct letter must be A, B, C or D, found \"" + std::string(letter) + "\"");
+  }
+  for (std::size_t j = 0; j < 4; ++j) {
+    for (std::size_t k = j + 1; k < 4; ++k) {
+      if (usable[j + 1] && usable[k + 1] &&
+          ComparisonKey(fields[j + 1]) == ComparisonKey(fields[k + 1])) {
+        faults.push_back(OptionPairFault(j, k, fields[j + 1]));
+      }
+    }
+  }
+  if (usable[0]) {
+    const auto [first, inserted] = question_lines.try_emplace(ComparisonKey(fields[0]), line);
+    if (!inserted) {
+      faults.push_back("question repeats line " + std::to_string(first->second));
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 LevelCheck CheckLevelText(std::string_view text, int expected_rows) {
@@ -93,61 +133,35 @@ LevelCheck CheckLevelText(std::string_view text, int expected_rows) {
     check.faults.push_back({1, HeaderFault(lines.empty() ? std::string_view{} : lines.front())});
   }
 
-  std::map<std::string, int> question_lines;  // comparison key -> first line with it
+  std::map<std::string, int> question_lines;
   int row_count = 0;
   for (std::size_t index = 1; index < lines.size(); ++index) {
     const int line = static_cast<int>(index) + 1;
-    const std::size_t faults_before = check.faults.size();
-    const auto fault = [&](std::string message) {
-      check.faults.push_back({line, std::move(message)});
-    };
     if (lines[index].empty()) {
-      fault("empty line");
+      check.faults.push_back({line, "empty line"});
       continue;
     }
     ++row_count;
+    std::vector<std::string> faults;
     if (row_count == expected_rows + 1) {
-      fault("row " + std::to_string(row_count) + " is more than the " +
-            std::to_string(expected_rows) + " slots of the level");
+      faults.push_back("row " + std::to_string(row_count) + " is more than the " +
+                       std::to_string(expected_rows) + " slots of the level");
     }
     const std::vector<std::string_view> fields = Split(lines[index], '\t');
     if (fields.size() != kFieldCount) {
-      fault("expected 6 tab-separated fields, found " + std::to_string(fields.size()));
-      continue;
+      faults.push_back("expected 6 tab-separated fields, found " + std::to_string(fields.size()));
+    } else {
+      std::ranges::move(RowFaults(fields, line, question_lines), std::back_inserter(faults));
     }
-    std::array<bool, kFieldCount> usable{};
-    for (std::size_t k = 0; k < kFieldCount; ++k) {
-      auto field_fault = FieldFault(kFieldNames[k], fields[k]);
-      usable[k] = !field_fault;
-      if (field_fault) {
-        fault(std::move(*field_fault));
-      }
+    for (std::string& message : faults) {
+      check.faults.push_back({line, std::move(message)});
     }
-    const std::string_view letter = fields[5];
-    if (usable[5] && (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'D')) {
-      fault("correct letter must be A, B, C or D, found \"" + std::string(letter) + "\"");
-    }
-    for (std::size_t j = 1; j <= 4; ++j) {
-      for (std::size_t k = j + 1; k <= 4; ++k) {
-        if (usable[j] && usable[k] && ComparisonKey(fields[j]) == ComparisonKey(fields[k])) {
-          fault("options " + std::string(1, static_cast<char>('A' + j - 1)) + " and " +
-                std::string(1, static_cast<char>('A' + k - 1)) + " are the same: \"" +
-                std::string(fields[j]) + "\"");
-        }
-      }
-    }
-    if (usable[0]) {
-      const auto [first, inserted] = question_lines.try_emplace(ComparisonKey(fields[0]), line);
-      if (!inserted) {
-        fault("question repeats line " + std::to_string(first->second));
-      }
-    }
-    if (check.faults.size() == faults_before) {
+    if (faults.empty()) {
       check.rows.push_back(BankRow{.line = line,
                                    .question = std::string(fields[0]),
                                    .options = {std::string(fields[1]), std::string(fields[2]),
                                                std::string(fields[3]), std::string(fields[4])},
-                                   .correct = std::string(letter)});
+                                   .correct = std::string(fields[5])});
     }
   }
   if (row_count < expected_rows) {
