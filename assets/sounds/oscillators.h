@@ -1,0 +1,23 @@
+// Band-limited oscillators (PolyBLEP) and a sine, each keeping its own phase so the pitch may
+// glide.
+#pragma once
+
+namespace synth {
+
+class Oscillator {
+ public:
+  explicit Oscillator(double phase = 0.0) : phase_(phase) {}
+
+  float Sine(double hz);
+  float Saw(double hz);
+  // Pulse with duty cycle `width` (0.5 is a square).
+  float Pulse(double hz, double width = 0.5);
+  float Triangle(double hz);
+
+ private:
+  double Advance(double hz);
+  double phase_;
+  double triangle_ = 0.0;
+};
+
+}  // namespace synth
