@@ -37,9 +37,11 @@ int main(int argc, char** argv) {
     int number = 0;
     while (std::getline(in, line)) {
       ++number;
-      if (number == 1) continue;  // header
+      if (number == 1)
+        continue;  // header
       const auto fields = SplitTabs(line);
-      if (fields.size() < 5) continue;
+      if (fields.size() < 5)
+        continue;
       const int question_lines = CountWrappedLines(question_font, kQuestionWidth, fields[0]);
       if (question_lines > 2) {
         std::cout << argv[i] << ':' << number << ": question takes " << question_lines
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (all_fit) std::cout << "all rows fit\n";
+  if (all_fit)
+    std::cout << "all rows fit\n";
   return all_fit ? 0 : 1;
 }

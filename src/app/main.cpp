@@ -12,7 +12,8 @@ int main() {
   try {
     // The game's own folder is its working directory: WAV files, pictures and state files.
     const std::filesystem::path game_directory = std::filesystem::current_path();
-    SdlPlatform platform(std::string(kProgramTitle), game_directory / "pictures");
+    SdlPlatform platform(std::string(kProgramTitle), game_directory / "pictures",
+                         {"menu-background.svg", "menu-new-game-hover.svg"});
     MixerSoundOutput sound(game_directory);
     App app(platform, sound, game_directory);
     app.Start();

@@ -61,10 +61,10 @@ class Control {
 };
 
 struct LabelSpec {
-  std::string name;
-  std::string caption;
-  Rect box;
-  Font font;
+  std::string name{};
+  std::string caption{};
+  Rect box{};
+  Font font{};
   Colour fore = Rgb(0, 0, 0);
   Colour back = Rgb(255, 255, 255);
   bool transparent = false;
@@ -100,9 +100,9 @@ class Label : public Control {
 };
 
 struct ImageSpec {
-  std::string name;
-  std::string picture;  // file name in the pictures folder
-  Rect box;
+  std::string name{};
+  std::string picture{};  // file name in the pictures folder
+  Rect box{};
   bool stretch = false;
   bool visible = true;
   bool enabled = true;
@@ -124,9 +124,9 @@ class Image : public Control {
 };
 
 struct LineSpec {
-  std::string name;
-  Point from;
-  Point to;
+  std::string name{};
+  Point from{};
+  Point to{};
   Colour colour = Rgb(0, 0, 0);
   int width_pixels = 1;
   bool visible = true;
@@ -149,8 +149,8 @@ class Line : public Control {
 };
 
 struct ShapeSpec {
-  std::string name;
-  Rect box;
+  std::string name{};
+  Rect box{};
   bool filled = false;
   Colour fill = Rgb(0, 0, 0);
   Colour border = Rgb(0, 0, 0);
@@ -177,9 +177,9 @@ class Shape : public Control {
 };
 
 struct CommandSpec {
-  std::string name;
-  std::string picture;
-  Rect box;
+  std::string name{};
+  std::string picture{};
+  Rect box{};
   Colour back = Rgb(0, 0, 0);
   bool visible = true;
   bool enabled = true;

@@ -53,8 +53,11 @@ void EventLoop::Run() {
       deadline = next_tick_;
     const bool got_event = DispatchNext(deadline);
     if (tick_ && next_tick_ && platform_.Now() >= *next_tick_) {
-      // Scheduled from the tick's own time so a slow handler does not make the steps drift.
-      next_tick_ = std::max(*next_tick_ + tick_interval_, platform_.Now());
+      // Keep the cadence; after a handler held the timer, step at once and then a full
+      // interval later.
+      const double now = platform_.Now();
+      next_tick_ =
+          *next_tick_ + tick_interval_ > now ? *next_tick_ + tick_interval_ : now + tick_interval_;
       auto tick = tick_;
       tick();
       continue;

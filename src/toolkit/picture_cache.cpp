@@ -93,4 +93,11 @@ cairo_surface_t* PictureCache::Raster(const std::string& name, double scale, int
   return raw;
 }
 
+void PictureCache::Prewarm(const std::vector<std::string>& names, double scale) {
+  for (const std::string& name : names) {
+    const auto [w, h] = SizeInTwips(name);
+    Raster(name, scale, w, h);
+  }
+}
+
 }  // namespace tallerion

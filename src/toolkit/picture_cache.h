@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tallerion {
 
@@ -31,6 +32,9 @@ class PictureCache {
   // The picture rendered to device pixels at the given scale (device pixels per twip), with the
   // given size in twips; nullptr if it cannot be had.
   cairo_surface_t* Raster(const std::string& name, double scale, int width_twips, int height_twips);
+
+  // Rasterises pictures at their own size for the given scale ahead of their first paint.
+  void Prewarm(const std::vector<std::string>& names, double scale);
 
  private:
   struct Handle;

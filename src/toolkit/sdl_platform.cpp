@@ -16,7 +16,8 @@ constexpr int kWindowedHeight = 720;
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures)
+SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures,
+                         std::vector<std::string> first_pictures)
     : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -33,6 +34,13 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     width = desktop.w;
     height = desktop.h;
   }
+  if (!first_pictures.empty()) {
+    // Window points equal pixels until a high-DPI screen says otherwise; a wrong guess only
+    // costs a second rasterisation.
+    const double scale = Viewport::Fit(width, height).scale;
+    prewarm_ = std::thread(
+        [this, names = std::move(first_pictures), scale] { pictures_.Prewarm(names, scale); });
+  }
   window_ = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width,
       height, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
@@ -45,6 +53,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
 }
 
 SdlPlatform::~SdlPlatform() {
+  if (prewarm_.joinable())
+    prewarm_.join();
   canvas_.reset();
   if (window_ != nullptr)
     SDL_DestroyWindow(window_);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
@@ -17,8 +19,11 @@ namespace tallerion {
 // pixel size.
 class SdlPlatform : public Platform {
  public:
-  // Throws std::runtime_error when no window can be opened.
-  SdlPlatform(const std::string& title, std::filesystem::path pictures);
+  // Throws std::runtime_error when no window can be opened. The first screen's pictures are
+  // rasterised on a helper thread while the window is being opened, so the first frame comes
+  // up as soon as the window does.
+  SdlPlatform(const std::string& title, std::filesystem::path pictures,
+              std::vector<std::string> first_pictures = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -35,6 +40,8 @@ class SdlPlatform : public Platform {
 
   SDL_Window* window_ = nullptr;
   PictureCache pictures_;
+  // Owns pictures_ until it is joined; nothing else touches the cache before that.
+  std::thread prewarm_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;
   const void* painted_front_ = nullptr;

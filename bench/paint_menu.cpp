@@ -1,0 +1,55 @@
+// Time to paint the main menu, once its pictures are rasterised, at two screen sizes.
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/app.h"
+#include "media/recording_sound_output.h"
+#include "screens/main_menu.h"
+#include "toolkit/headless_platform.h"
+#include "toolkit/picture_cache.h"
+#include "toolkit/renderer.h"
+
+int main(int argc, char** argv) {
+  using namespace tallerion;
+  const std::filesystem::path game = argc > 1 ? argv[1] : ".";
+  const auto scratch = std::filesystem::temp_directory_path() / "tallerion-bench-paint";
+  std::filesystem::create_directories(scratch);
+  HeadlessPlatform platform;
+  RecordingSoundOutput sound(platform);
+  App app(platform, sound, scratch);
+  const Form& menu = app.Form1();
+  PictureCache pictures(game / "pictures");
+  struct Size {
+    int w, h;
+    double goal_ms;
+  };
+  for (const Size size : {Size{1920, 1080, 4.0}, Size{3840, 2160, 12.0}}) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.w, size.h));
+    cairo_t* cr = cairo_create(surface.get());
+    const auto t0 = std::chrono::steady_clock::now();
+    PaintForm(cr, menu, size.w, size.h, pictures);
+    const double first =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::vector<double> times;
+    for (int i = 0; i < 60; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      PaintForm(cr, menu, size.w, size.h, pictures);
+      cairo_surface_flush(surface.get());
+      times.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+    cairo_destroy(cr);
+    std::sort(times.begin(), times.end());
+    std::printf(
+        "menu paint at %dx%d: median %.2f ms, worst %.2f ms (goal under %.0f ms); "
+        "first paint with rasterising %.0f ms\n",
+        size.w, size.h, times[times.size() / 2], times.back(), size.goal_ms, first);
+  }
+  return 0;
+}

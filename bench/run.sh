@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the benchmarks on a Release build under a private Xvfb and prints the figures.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build"
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLERION_TESTS=OFF >/dev/null
+cmake --build "$build" >/dev/null
+game="$build/game"
+bench="$build/bench"
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+echo "== paint"
+"$bench/bench_paint_menu" "$game"
+
+echo "== start-up to first frame (1920x1080)"
+(cd "$game" && "$bench/bench_first_frame" 7 "$game/tallerion" "$bench/bench_bare_window")
+
+echo "== CPU while idle"
+cd "$game"
+./tallerion 2>/dev/null &
+pid=$!
+sleep 3
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(ticks)
+sleep 10
+after=$(ticks)
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+hz=$(getconf CLK_TCK)
+awk -v a="$before" -v b="$after" -v hz="$hz" \
+  'BEGIN { printf "CPU in the menu: %.2f %% of one core over 10 s (goal at most 1 %%)\n", 100 * (b - a) / hz / 10 }'
+"$bench/bench_wait_cpu" 2>/dev/null
