@@ -2,7 +2,3 @@ target_sources(unit_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/question_bank_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bank_validator_test.cpp)
 target_link_libraries(unit_tests PRIVATE tallerion_questions tallerion_bank_validator tallerion_text)
-# The fit test lays text out with Pango, whose fontconfig caches live until exit.
-if(TALLERION_SANITIZE)
-  target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
-endif()

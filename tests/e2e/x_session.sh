@@ -1,0 +1,39 @@
+# Sourced by the end-to-end tests: a private Xvfb, screenshot measures, and clean-up of what a
+# test started when its shell exits.
+start_xvfb() {
+  local size="$1"
+  local fifo
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local number
+  read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
+  rm -f "$fifo"
+  export DISPLAY=":$number"
+}
+
+# Everything a test started goes when its shell exits, however it exits.
+CLEANUP_DIRS=()
+cleanup() {
+  [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null
+  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
+  return 0
+}
+trap cleanup EXIT
+
+# Prints the mean red, green and blue (0..255) of a box of a screenshot: file x y w h.
+mean_rgb() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -scale 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
+}
+
+# Waits until the window named "Tallerion" is mapped; gives up after 30 s.
+wait_for_window() {
+  for _ in $(seq 300); do
+    xdotool search --onlyvisible --name '^Tallerion$' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the game window never came up" >&2
+  return 1
+}
