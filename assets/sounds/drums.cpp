@@ -30,8 +30,8 @@ Stereo Kick(std::uint64_t seed) {
     const double hz = 47.0 + 115.0 * std::exp(-t / 0.04);
     const double tone =
         body.Sine(hz) * Strike(t, 0.001, 0.22) * (1.0 - SmoothStep((t - 0.4) / 0.15));
-    const double click = click_filter.High(rng.Noise(), 1800.0) * Strike(t, 0.0005, 0.004);
-    Put(out, i, std::tanh(1.6 * tone) * 0.9 + 0.35 * click);
+    const double click = click_filter.Band(rng.Noise(), 3000.0, 0.3) * Strike(t, 0.0005, 0.004);
+    Put(out, i, std::tanh(1.6 * tone) * 0.9 + 0.25 * click);
   }
   return out;
 }
@@ -216,6 +216,8 @@ Stereo RenderCrowd(double seconds, std::uint64_t seed) {
     talker.phase = rng.Unit();
     talker.pan = 2.0 * rng.Unit() - 1.0;
   }
+  Svf left_muffle;
+  Svf right_muffle;
   Stereo out(ToFrames(seconds));
   for (std::size_t i = 0; i < out.Frames(); ++i) {
     const double t = ToSeconds(i);
@@ -230,8 +232,9 @@ Stereo RenderCrowd(double seconds, std::uint64_t seed) {
       right += syllable * (0.6 + 0.4 * talker.pan) * talker.right.Band(noise, vowel * 1.03, 0.75);
     }
     const double level = 0.5 * SmoothStep(t / 0.4) * (1.0 - SmoothStep((t - seconds + 0.6) / 0.6));
-    out.left[i] = static_cast<float>(level * left);
-    out.right[i] = static_cast<float>(level * right);
+    // A room full of people is heard through its walls: no hiss above the voices.
+    out.left[i] = static_cast<float>(level * left_muffle.Low(static_cast<float>(left), 2200.0));
+    out.right[i] = static_cast<float>(level * right_muffle.Low(static_cast<float>(right), 2200.0));
   }
   return out;
 }

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       const synth::Stereo audio = jobs[i].get();
       synth::WriteWav(dir / recipe.file, audio);
       std::printf("%-12s %6.2f s  loudness %6.2f dB  peak %6.2f dBFS\n", recipe.file,
-                  synth::ToSeconds(audio.Frames()), synth::GatedRmsDb(audio), synth::PeakDb(audio));
+                  synth::ToSeconds(audio.Frames()), synth::LoudnessDb(audio), synth::PeakDb(audio));
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tallerion_synth: %s\n", error.what());

@@ -94,6 +94,48 @@ std::vector<double> LimiterGain(const Stereo& audio, double ceiling, bool loop) 
   return out;
 }
 
+class Biquad {
+ public:
+  Biquad(double b0, double b1, double b2, double a0, double a1, double a2)
+      : b0_(b0 / a0), b1_(b1 / a0), b2_(b2 / a0), a1_(a1 / a0), a2_(a2 / a0) {}
+  void Run(std::vector<float>& channel) const {
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    for (float& sample : channel) {
+      const double x = sample;
+      const double y = b0_ * x + b1_ * x1 + b2_ * x2 - a1_ * y1 - a2_ * y2;
+      x2 = x1;
+      x1 = x;
+      y2 = y1;
+      y1 = y;
+      sample = static_cast<float>(y);
+    }
+  }
+
+ private:
+  double b0_, b1_, b2_, a1_, a2_;
+};
+
+// The two K-weighting stages, designed for our sample rate.
+Stereo KWeighted(Stereo audio) {
+  const double shelf_w = kTwoPi * 1500.0 / kSampleRate;
+  const double a = std::pow(10.0, 4.0 / 40.0);
+  const double shelf_alpha = std::sin(shelf_w) / (2.0 * std::sqrt(0.5));
+  const double c = std::cos(shelf_w);
+  const double r = 2.0 * std::sqrt(a) * shelf_alpha;
+  const Biquad shelf(a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c),
+                     a * ((a + 1) + (a - 1) * c - r), (a + 1) - (a - 1) * c + r,
+                     2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - r);
+  const double cut_w = kTwoPi * 38.0 / kSampleRate;
+  const double cut_alpha = std::sin(cut_w) / (2.0 * 0.5);
+  const double k = std::cos(cut_w);
+  const Biquad cut((1 + k) / 2, -(1 + k), (1 + k) / 2, 1 + cut_alpha, -2 * k, 1 - cut_alpha);
+  for (std::vector<float>* channel : {&audio.left, &audio.right}) {
+    shelf.Run(*channel);
+    cut.Run(*channel);
+  }
+  return audio;
+}
+
 void ApplyEdges(Stereo& audio, bool loop) {
   const std::size_t n = audio.Frames();
   const std::size_t edge = std::min(n / 2, ToFrames(loop ? kSeamSeconds : 0.002));
@@ -119,7 +161,8 @@ void Limit(Stereo& audio, bool loop) {
 
 }  // namespace
 
-double GatedRmsDb(const Stereo& audio) {
+double LoudnessDb(const Stereo& input) {
+  const Stereo audio = KWeighted(input);
   const std::size_t block = ToFrames(0.1);
   std::vector<double> powers;
   for (std::size_t start = 0; start + block <= audio.Frames(); start += block) {
@@ -153,7 +196,7 @@ double PeakDb(const Stereo& audio) {
 
 void Master(Stereo& audio, bool loop) {
   ApplyEdges(audio, loop);
-  Scale(audio, DbToGain(kTargetLoudnessDb - GatedRmsDb(audio)));
+  Scale(audio, DbToGain(kTargetLoudnessDb - LoudnessDb(audio)));
   if (PeakDb(audio) <= kCeilingDb) {
     return;
   }
@@ -164,7 +207,7 @@ void Master(Stereo& audio, bool loop) {
     audio = raw;
     Scale(audio, DbToGain(gain_db));
     Limit(audio, loop);
-    gain_db += kTargetLoudnessDb - GatedRmsDb(audio);
+    gain_db += kTargetLoudnessDb - LoudnessDb(audio);
   }
 }
 

@@ -6,14 +6,15 @@
 
 namespace synth {
 
-// Loudness measure shared by all the sounds (the tests use the same definition):
-// the mean square of both channels over 100 ms blocks; blocks more than 20 dB below the loudest
-// block are left out, so silence and fading tails do not count; the result is in dBFS
-// (a full-scale sine reads -3 dB).
-double GatedRmsDb(const Stereo& audio);
+// Loudness measure shared by all the sounds (the tests use the same definition): both channels
+// K-weighted as in ITU-R BS.1770 (a +4 dB shelf above 1.5 kHz and a high-pass at 38 Hz, so deep
+// bass counts less and presence more, as the ear hears them); then the mean square of both
+// channels over 100 ms blocks, leaving out blocks more than 20 dB below the loudest block so
+// silence and fading tails do not count; in dB relative to full scale.
+double LoudnessDb(const Stereo& audio);
 double PeakDb(const Stereo& audio);
 
-inline constexpr double kTargetLoudnessDb = -18.0;
+inline constexpr double kTargetLoudnessDb = -17.0;
 inline constexpr double kCeilingDb = -1.5;
 
 // Brings `audio` to kTargetLoudnessDb with a look-ahead limiter holding peaks under kCeilingDb.

@@ -24,7 +24,7 @@ Stereo CorrectSting() {
   score.Note(Instrument::kBass, 1.0, 1.8, Pitch("F2"), 0.4f);
   score.Sound(RenderTimpani(Pitch("F2"), score.NextSeed()), 1.0, 0.5f, {.reverb = 0.2f});
   score.Hit(Drum::kKick, 1.0, 0.5f);
-  score.Hit(Drum::kCrash, 1.0, 0.2f, {.pan = 0.3f, .reverb = 0.3f});
+  score.Hit(Drum::kCrash, 1.0, 0.12f, {.pan = 0.3f, .reverb = 0.3f});
   constexpr std::array<int, 5> kSparkle = {Pitch("C7"), Pitch("A6"), Pitch("F6"), Pitch("C7"),
                                            Pitch("F7")};
   for (std::size_t i = 0; i < kSparkle.size(); ++i) {
@@ -160,7 +160,7 @@ Stereo MilestoneFanfare() {
     score.Hit(Drum::kKick, at, 0.55f);
     score.Hit(Drum::kKick, at + 2.0, 0.5f);
     for (int eighth = 0; eighth < 8; ++eighth) {
-      const float gain = eighth == 2 || eighth == 6 ? 0.4f : 0.14f;
+      const float gain = eighth == 2 || eighth == 6 ? 0.3f : 0.08f;
       score.Hit(Drum::kSnare, at + 0.5 * eighth, gain, {.pan = -0.1f, .reverb = 0.25f});
     }
   }

@@ -139,7 +139,9 @@ Stereo RenderFm(const NoteSpec& note, double ratio, double index, double index_t
   for (std::size_t i = 0; i < out.Frames(); ++i) {
     const double t = ToSeconds(i);
     const double hz = pitch.Hz(t);
-    const double depth = index * std::exp(-t / index_tau) + 0.15;
+    // Fewer sidebands on high notes keep the bell sweet and below the Nyquist limit.
+    const double brightness = std::min(1.0, std::sqrt(700.0 / hz));
+    const double depth = brightness * (index * std::exp(-t / index_tau) + 0.15);
     double s = std::sin(kTwoPi * carrier + depth * std::sin(kTwoPi * modulator));
     s += 0.12 * std::exp(-t / 0.04) * std::sin(kTwoPi * shimmer);  // the attack's metallic tine
     carrier += hz / kSampleRate;
@@ -221,7 +223,7 @@ Stereo RenderNote(Instrument instrument, const NoteSpec& note) {
     case Instrument::kBass:
       return RenderBass(note);
     case Instrument::kBell:
-      return RenderFm(note, 3.5, 2.4, 0.35, 1.1, 0.0);
+      return RenderFm(note, 3.5, 1.8, 0.3, 1.1, 0.0);
     case Instrument::kEPiano:
       return RenderFm(note, 1.0, 1.6, 0.6, 1.6, 0.2);
     case Instrument::kBrass:

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ const SoundCase kSounds[] = {
     {"megall.wav", 10.0, 30.0, 3.0},      {"help1.wav", 0.2, 1.0, kOneShot},
     {"help2.wav", 0.5, 3.0, kOneShot},    {"help3.wav", 0.5, 4.0, kOneShot},
 };
+
+void PrintTo(const SoundCase& sound, std::ostream* out) {
+  *out << sound.file;
+}
 
 std::string CaseName(const testing::TestParamInfo<SoundCase>& info) {
   std::string name = info.param.file;
@@ -104,8 +110,11 @@ Wav ReadWav(const fs::path& path) {
       wav.bits = U16(bytes, body + 14);
     } else if (Tag(bytes, at, "data") && wav.channels > 0 && wav.bits == 16) {
       wav.data_size = size;
-      wav.samples.assign(wav.channels, {});
       const std::size_t frames = size / (2u * wav.channels);
+      wav.samples.assign(wav.channels, {});
+      for (auto& channel : wav.samples) {
+        channel.reserve(frames);
+      }
       for (std::size_t f = 0; f < frames; ++f) {
         for (std::size_t c = 0; c < wav.channels; ++c) {
           const auto value =
@@ -123,13 +132,56 @@ fs::path GameFile(const char* file) {
   return fs::path(TALLERION_GAME_DIR) / file;
 }
 
+// Each file is parsed once for all the tests that look at it.
+const Wav& GameWav(const char* file) {
+  static std::map<std::string, Wav> parsed;
+  auto found = parsed.find(file);
+  if (found == parsed.end()) {
+    found = parsed.emplace(file, ReadWav(GameFile(file))).first;
+  }
+  return found->second;
+}
+
 std::size_t Frames(const Wav& wav) {
   return wav.samples.empty() ? 0 : wav.samples[0].size();
 }
 
-// Loudness as the synthesiser levels it: mean square of all channels over 100 ms blocks, blocks
-// more than 20 dB below the loudest one left out, in dB relative to full scale.
-double GatedRmsDb(const Wav& wav) {
+// A second-order IIR section run over a whole channel.
+void Biquad(std::vector<double>& channel, double b0, double b1, double b2, double a0, double a1,
+            double a2) {
+  double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+  for (double& x : channel) {
+    const double y = (b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    x = y;
+  }
+}
+
+// K-weighting of ITU-R BS.1770 at rate `rate`: a +4 dB shelf above 1.5 kHz, a high-pass at 38 Hz.
+void KWeight(std::vector<double>& channel, double rate) {
+  const double pi = std::acos(-1.0);
+  const double a = std::pow(10.0, 4.0 / 40.0);
+  const double w = 2.0 * pi * 1500.0 / rate;
+  const double c = std::cos(w);
+  const double r = 2.0 * std::sqrt(a) * std::sin(w) * std::sqrt(0.5);
+  Biquad(channel, a * ((a + 1) + (a - 1) * c + r), -2 * a * ((a - 1) + (a + 1) * c),
+         a * ((a + 1) + (a - 1) * c - r), (a + 1) - (a - 1) * c + r, 2 * ((a - 1) - (a + 1) * c),
+         (a + 1) - (a - 1) * c - r);
+  const double v = 2.0 * pi * 38.0 / rate;
+  const double k = std::cos(v);
+  const double alpha = std::sin(v);
+  Biquad(channel, (1 + k) / 2, -(1 + k), (1 + k) / 2, 1 + alpha, -2 * k, 1 - alpha);
+}
+
+// Loudness as the synthesiser levels the sounds: K-weighted, then the mean square of all channels
+// over 100 ms blocks, blocks more than 20 dB below the loudest one left out, in dB.
+double LoudnessDb(Wav wav) {
+  for (auto& channel : wav.samples) {
+    KWeight(channel, wav.rate);
+  }
   const std::size_t block = wav.rate / 10;
   std::vector<double> powers;
   for (std::size_t start = 0; start + block <= Frames(wav); start += block) {
@@ -153,26 +205,26 @@ double GatedRmsDb(const Wav& wav) {
   return 10.0 * std::log10(total / counted);
 }
 
-// Mean square of the sample-to-sample steps over `half` frames either side of `centre`, the
-// signal taken as circular: high-frequency energy, which a click or burst drives up.
-double StepEnergy(const std::vector<double>& channel, std::size_t centre, std::size_t half) {
-  const std::size_t n = channel.size();
+// Mean square over `count` frames from `first` (negative: before the start), the signal taken as
+// circular. With `steps`, of the sample-to-sample steps: high-frequency energy, which a click
+// drives up.
+double Energy(const std::vector<double>& channel, long first, long count, bool steps) {
+  const auto n = static_cast<long>(channel.size());
   double sum = 0.0;
-  for (std::size_t k = 0; k < 2 * half; ++k) {
-    const std::size_t i = (centre + n - half + k) % n;
-    const double step = channel[(i + 1) % n] - channel[i];
-    sum += step * step;
+  for (long k = 0; k < count; ++k) {
+    const auto i = static_cast<std::size_t>(((first + k) % n + n) % n);
+    const double value = steps ? channel[(i + 1) % channel.size()] - channel[i] : channel[i];
+    sum += value * value;
   }
-  return sum / static_cast<double>(2 * half);
+  return sum / static_cast<double>(count);
 }
 
 class SoundFileTest : public testing::TestWithParam<SoundCase> {
  protected:
   void SetUp() override {
-    wav_ = ReadWav(GameFile(GetParam().file));
     ASSERT_FALSE(wav_.samples.empty()) << GetParam().file << " is missing or not a WAV file";
   }
-  Wav wav_;
+  const Wav& wav_ = GameWav(GetParam().file);
 };
 
 TEST_P(SoundFileTest, IsStereoSixteenBitPcmAt44100Hz) {
@@ -241,16 +293,20 @@ TEST_P(LoopSeamTest, EndJoinsStartWithoutAJump) {
 }
 
 TEST_P(LoopSeamTest, SeamIsNoBusierThanTheOtherBarLines) {
-  // The seam is a bar line like the others; a click or a doubled tail there would stand out
-  // against the same 20 ms window at every bar line inside the loop.
-  const std::size_t half = wav_.rate / 100;
-  const auto bar = static_cast<std::size_t>(std::llround(GetParam().bar_seconds * wav_.rate));
+  // The seam is a bar line like the others. A click there would stand out in the high-frequency
+  // energy of the 20 ms around it; a tail added twice, in the level of the 100 ms after it.
+  const auto click = static_cast<long>(wav_.rate / 100);
+  const auto level = static_cast<long>(wav_.rate / 10);
+  const auto bar = std::llround(GetParam().bar_seconds * wav_.rate);
   for (const auto& channel : wav_.samples) {
-    double busiest_bar_line = 0.0;
-    for (std::size_t at = bar; at < channel.size(); at += bar) {
-      busiest_bar_line = std::max(busiest_bar_line, StepEnergy(channel, at, half));
+    double busiest = 0.0;
+    double loudest = 0.0;
+    for (long at = bar; at < static_cast<long>(channel.size()); at += bar) {
+      busiest = std::max(busiest, Energy(channel, at - click, 2 * click, true));
+      loudest = std::max(loudest, Energy(channel, at, level, false));
     }
-    EXPECT_LE(StepEnergy(channel, 0, half), 1.5 * busiest_bar_line);
+    EXPECT_LE(Energy(channel, -click, 2 * click, true), 1.5 * busiest);
+    EXPECT_LE(Energy(channel, 0, level, false), 2.0 * loudest);
   }
 }
 
@@ -261,9 +317,9 @@ TEST(GameSounds, AllShareOneLoudness) {
   double loudest = -200.0;
   std::string report;
   for (const SoundCase& sound : kSounds) {
-    const Wav wav = ReadWav(GameFile(sound.file));
+    const Wav& wav = GameWav(sound.file);
     ASSERT_FALSE(wav.samples.empty()) << sound.file;
-    const double level = GatedRmsDb(wav);
+    const double level = LoudnessDb(wav);
     report += std::string(sound.file) + " " + std::to_string(level) + " dB\n";
     quietest = std::min(quietest, level);
     loudest = std::max(loudest, level);
