@@ -53,12 +53,4 @@ float Oscillator::Pulse(double hz, double width) {
   return static_cast<float>(value);
 }
 
-float Oscillator::Triangle(double hz) {
-  // A leaky integral of the square wave, scaled so its amplitude stays near 1 at any pitch.
-  const double dt = hz / kSampleRate;
-  const double square = Pulse(hz, 0.5);
-  triangle_ = (1.0 - 0.0005) * triangle_ + 4.0 * dt * square;
-  return static_cast<float>(triangle_);
-}
-
 }  // namespace synth

@@ -12,12 +12,10 @@ class Oscillator {
   float Saw(double hz);
   // Pulse with duty cycle `width` (0.5 is a square).
   float Pulse(double hz, double width = 0.5);
-  float Triangle(double hz);
 
  private:
   double Advance(double hz);
   double phase_;
-  double triangle_ = 0.0;
 };
 
 }  // namespace synth

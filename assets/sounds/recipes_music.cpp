@@ -60,8 +60,8 @@ Stereo MenuTheme() {
     }
     Arpeggiate(score, Instrument::kPluck, harmony, at, bar >= 4 && bar < 8 ? 0.07f : 0.12f, 0.25f);
     // Drums: a light pulse at first, the full groove from bar five.
-    score.Hit(Drum::kKick, at, 0.6f, {.reverb = 0.05f});
-    score.Hit(Drum::kKick, at + 2.0, 0.55f, {.reverb = 0.05f});
+    score.Hit(Drum::kKick, at, 0.5f, {.reverb = 0.05f});
+    score.Hit(Drum::kKick, at + 2.0, 0.45f, {.reverb = 0.05f});
     for (int eighth = 0; eighth < 8; ++eighth) {
       const float gain = eighth % 2 == 1 ? 0.14f : 0.09f;
       score.Hit(Drum::kClosedHat, at + 0.5 * eighth, gain, {.pan = 0.35f, .reverb = 0.1f});
@@ -71,7 +71,7 @@ Stereo MenuTheme() {
       }
     }
     if (!opening) {
-      score.Hit(Drum::kKick, at + 2.5, 0.45f, {.reverb = 0.05f});
+      score.Hit(Drum::kKick, at + 2.5, 0.38f, {.reverb = 0.05f});
       score.Hit(Drum::kSnare, at + 1.0, 0.45f, {.pan = -0.05f, .reverb = 0.3f});
       score.Hit(Drum::kSnare, at + 3.0, 0.45f, {.pan = -0.05f, .reverb = 0.3f});
       if (bar % 2 == 0) {
