@@ -9,8 +9,9 @@
 namespace synth {
 namespace {
 
-// Room for releases, echoes and the reverb tail after the last beat.
-constexpr double kTailSeconds = 6.0;
+// Room for releases, echoes and the reverb tail after the last beat (the longest hall falls by
+// 60 dB in under three seconds).
+constexpr double kTailSeconds = 4.0;
 
 }  // namespace
 
@@ -85,8 +86,11 @@ Stereo Score::Loop(const Room& room) {
 }
 
 Stereo Score::OneShot(const Room& room) {
+  // What would sound after the end is cut anyway, so the effects need not run over it.
+  for (Stereo* bus : {&dry_, &reverb_send_, &delay_send_}) {
+    bus->Resize(length_);
+  }
   Stereo mix = Mixdown(room);
-  mix.Resize(length_);
   const std::size_t fade = std::min(length_, ToFrames(0.25));
   for (std::size_t i = 0; i < fade; ++i) {
     const auto gain =

@@ -223,7 +223,7 @@ Stereo RenderNote(Instrument instrument, const NoteSpec& note) {
     case Instrument::kBass:
       return RenderBass(note);
     case Instrument::kBell:
-      return RenderFm(note, 3.5, 1.8, 0.3, 1.1, 0.0);
+      return RenderFm(note, 3.0, 1.8, 0.3, 1.1, 0.0);
     case Instrument::kEPiano:
       return RenderFm(note, 1.0, 1.6, 0.6, 1.6, 0.2);
     case Instrument::kBrass:

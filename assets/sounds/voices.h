@@ -12,7 +12,7 @@ enum class Instrument {
   kStrings,  // slower, darker pad with vibrato: long tense notes
   kLead,     // two detuned saws and a sub pulse, filter pluck and vibrato: melodies
   kBass,     // saw and sine through a snappy low-pass
-  kBell,     // two-operator FM bell: the motif's signature colour
+  kBell,     // two-operator FM bell, harmonic so the motif stays clearly pitched
   kEPiano,   // FM electric piano with a gentle stereo tremolo
   kBrass,    // detuned saws whose filter swells open: fanfares and stabs
   kPluck,    // bright pulse pluck: arpeggios
