@@ -26,7 +26,7 @@ Score::Score(double bpm, double beats, std::uint64_t seed)
 void Score::Note(Instrument instrument, double beat, double beats, double midi, float gain,
                  Place place, double bend) {
   const NoteSpec spec{.hold = Seconds(beats), .midi = midi, .bend = bend, .seed = NextSeed()};
-  Sound(RenderNote(instrument, spec), beat, gain, place);
+  Sound(RenderNote(instrument, spec), beat, gain * Feel(0.06f), place);
 }
 
 void Score::Chord(Instrument instrument, double beat, double beats, std::span<const int> midis,
@@ -45,7 +45,7 @@ void Score::Chord(Instrument instrument, double beat, double beats, std::span<co
 }
 
 void Score::Hit(Drum drum, double beat, float gain, Place place) {
-  Sound(RenderDrum(drum, NextSeed()), beat, gain, place);
+  Sound(RenderDrum(drum, NextSeed()), beat, gain * Feel(0.12f), place);
 }
 
 void Score::Sound(const Stereo& sound, double beat, float gain, Place place) {
@@ -63,6 +63,12 @@ void Score::Sound(const Stereo& sound, double beat, float gain, Place place) {
     delay_send_.left[i] += place.delay * left;
     delay_send_.right[i] += place.delay * right;
   }
+}
+
+float Score::Feel(float spread) {
+  // Players never strike two notes quite alike; the spread comes from the score's own seed, so it
+  // is the same on every build.
+  return 1.0f + spread * seeds_.Noise();
 }
 
 Stereo Score::Mixdown(const Room& room) const {

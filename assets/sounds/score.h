@@ -53,6 +53,8 @@ class Score {
 
  private:
   Stereo Mixdown(const Room& room) const;
+  // A loudness factor within 1 +- spread.
+  float Feel(float spread);
 
   double bpm_;
   std::size_t length_;
