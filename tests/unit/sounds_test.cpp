@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +48,7 @@ std::string CaseName(const testing::TestParamInfo<SoundCase>& info) {
   name = name.substr(0, name.find('.'));
   std::replace_if(
       name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-  return "f" + name;
+  return name;
 }
 
 std::vector<char> ReadBytes(const fs::path& path) {
@@ -294,7 +295,7 @@ TEST_P(LoopSeamTest, EndJoinsStartWithoutAJump) {
 
 TEST_P(LoopSeamTest, SeamIsNoBusierThanTheOtherBarLines) {
   // The seam is a bar line like the others. A click there would stand out in the high-frequency
-  // energy of the 20 ms around it; a tail added twice, in the level of the 100 ms after it.
+  // energy of the 20 ms around it, a burst in the level of the 100 ms after it.
   const auto click = static_cast<long>(wav_.rate / 100);
   const auto level = static_cast<long>(wav_.rate / 10);
   const auto bar = std::llround(GetParam().bar_seconds * wav_.rate);
@@ -313,7 +314,7 @@ TEST_P(LoopSeamTest, SeamIsNoBusierThanTheOtherBarLines) {
 INSTANTIATE_TEST_SUITE_P(GameSounds, LoopSeamTest, testing::ValuesIn(Loops()), CaseName);
 
 TEST(GameSounds, AllShareOneLoudness) {
-  double quietest = 0.0;
+  double quietest = 200.0;
   double loudest = -200.0;
   std::string report;
   for (const SoundCase& sound : kSounds) {
