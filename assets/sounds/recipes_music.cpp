@@ -193,8 +193,8 @@ Stereo ThinkingTheme() {
                 {.pan = eighth % 2 == 0 ? -0.4f : 0.4f, .reverb = 0.12f});
     }
     for (double beat : {0.0, 2.0}) {
-      score.Hit(Drum::kKick, at + beat, 0.7f, {.reverb = 0.05f});
-      score.Hit(Drum::kKick, at + beat + 0.375, 0.42f, {.reverb = 0.05f});
+      score.Hit(Drum::kKick, at + beat, 0.55f, {.reverb = 0.05f});
+      score.Hit(Drum::kKick, at + beat + 0.375, 0.34f, {.reverb = 0.05f});
     }
     if (bar == 3) {
       score.Hit(Drum::kOpenHat, at + 3.5, 0.1f, {.pan = 0.3f, .reverb = 0.2f});
