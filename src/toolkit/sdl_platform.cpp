@@ -23,6 +23,15 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
   }
+  // Without a display SDL falls back to drivers that draw nowhere; a player would see nothing.
+  const std::string driver =
+      SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+      (asked == nullptr || driver != asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display found");
+  }
   start_counter_ = SDL_GetPerformanceCounter();
   counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   // Created at the desktop's size, so the window is right even where no window manager acts
