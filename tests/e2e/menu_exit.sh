@@ -22,26 +22,21 @@ start_xvfb 1280x720
 game=$!
 GAME_PID=$game
 wait_for_window
-sleep 1.5
 xdotool mousemove 5 5
-sleep 0.5
-import -window root "$work/menu.png"
+# The first frame: the title picture above the menu.
+wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || { echo "FAIL: no menu" >&2; exit 1; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 read -r r g b < <(mean_rgb "$work/menu.png" 20 300 100 100)
 [[ $r -lt 8 && $g -lt 8 && $b -lt 8 ]] || fail "the bar left of the menu is not black ($r $g $b)"
-read -r r g b < <(mean_rgb "$work/menu.png" 420 50 440 100)
-[[ $((r + g + b)) -gt 120 ]] || fail "no title picture on the menu ($r $g $b)"
 # "Kilépés": Label5 at 2520,5880 twips, 4695 x 615: on screen x 412..881, y 588..649.
 read -r r0 g0 b0 < <(mean_rgb "$work/menu.png" 580 590 140 26)
 [[ $r0 -gt 40 && $((r0 - g0)) -lt 25 ]] || fail "Kilépés is not white on its bar ($r0 $g0 $b0)"
 
 xdotool mousemove 647 605
-sleep 0.7
-import -window root "$work/hover.png"
-read -r r1 g1 b1 < <(mean_rgb "$work/hover.png" 580 590 140 26)
-[[ $((r1 - g1)) -gt 30 ]] || fail "Kilépés did not turn red under the mouse ($r1 $g1 $b1)"
+wait_for_box "$work/hover.png" 580 590 140 26 'r - g > 30' ||
+  fail "Kilépés did not turn red under the mouse"
 
 start=$(date +%s.%N)
 xdotool click 1

@@ -37,3 +37,18 @@ wait_for_window() {
   echo "the game window never came up" >&2
   return 1
 }
+
+# Takes screenshots into FILE until the mean colour of a box passes a test, or 30 s pass.
+# Usage: wait_for_box FILE x y w h TEST, where TEST is an arithmetic condition on r, g and b.
+wait_for_box() {
+  local file="$1" x="$2" y="$3" w="$4" h="$5" condition="$6"
+  local r g b
+  for _ in $(seq 100); do
+    import -window root "$file"
+    read -r r g b < <(mean_rgb "$file" "$x" "$y" "$w" "$h")
+    if (( condition )); then return 0; fi
+    sleep 0.3
+  done
+  echo "after 30 s the box $x,$y ${w}x$h is still ($r $g $b)" >&2
+  return 1
+}
