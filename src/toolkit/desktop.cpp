@@ -6,6 +6,29 @@
 
 namespace tallerion {
 
+namespace {
+
+using Handler = std::function<void()>;
+
+// Runs the hit control's handler, or the form's own where no control is hit. A disabled control
+// swallows the event: it does not fall through to the form. The handler is copied first, since
+// it may replace itself while it runs.
+void Deliver(Form& form, Control* hit, Handler Control::*control_event, Handler Form::*form_event) {
+  if (!form.Enabled())
+    return;
+  Handler handler;
+  if (hit != nullptr) {
+    if (hit->Enabled())
+      handler = hit->*control_event;
+  } else {
+    handler = form.*form_event;
+  }
+  if (handler)
+    handler();
+}
+
+}  // namespace
+
 void Desktop::Register(Form& form) {
   form.desktop_ = this;
   if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) {
@@ -59,32 +82,11 @@ void Desktop::Dispatch(const InputEvent& event) {
     pressed_ = false;
     pressed_form_ = nullptr;
     pressed_control_ = nullptr;
-    if (!same_target || !form->Enabled())
-      return;
-    if (hit != nullptr) {
-      // A disabled control swallows the click; it does not fall through to the form.
-      if (hit->Enabled() && hit->onClick) {
-        auto handler = hit->onClick;
-        handler();
-      }
-    } else if (form->onClick) {
-      auto handler = form->onClick;
-      handler();
-    }
+    if (same_target)
+      Deliver(*form, hit, &Control::onClick, &Form::onClick);
     return;
   }
-
-  if (!form->Enabled())
-    return;
-  if (hit != nullptr) {
-    if (hit->Enabled() && hit->onMouseMove) {
-      auto handler = hit->onMouseMove;
-      handler();
-    }
-  } else if (form->onMouseMove) {
-    auto handler = form->onMouseMove;
-    handler();
-  }
+  Deliver(*form, hit, &Control::onMouseMove, &Form::onMouseMove);
 }
 
 }  // namespace tallerion
