@@ -16,8 +16,9 @@ start_xvfb() {
 # Everything a test started goes when its shell exits, however it exits.
 CLEANUP_DIRS=()
 cleanup() {
-  [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null
-  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  # Under set -e a failing kill (the process already ended) must not change the test's result.
+  if [[ -n "${GAME_PID:-}" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
   return 0
 }
