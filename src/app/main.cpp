@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/program_exit.h"
 #include "media/mixer_sound_output.h"
+#include "screens/main_menu.h"
 #include "toolkit/sdl_platform.h"
 
 int main() {
@@ -12,8 +13,9 @@ int main() {
   try {
     // The game's own folder is its working directory: WAV files, pictures and state files.
     const std::filesystem::path game_directory = std::filesystem::current_path();
+    auto first_frame = screens::Form1::FirstFrameNeeds();
     SdlPlatform platform(std::string(kProgramTitle), game_directory / "pictures",
-                         {"menu-background.svg", "menu-new-game-hover.svg"});
+                         {std::move(first_frame.pictures), std::move(first_frame.fonts)});
     MixerSoundOutput sound(game_directory);
     App app(platform, sound, game_directory);
     app.Start();

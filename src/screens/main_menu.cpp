@@ -13,13 +13,28 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kPink = Rgb(251, 159, 199);
 constexpr Colour kExitRed = Rgb(255, 0, 50);
 
-LabelSpec Entry(std::string name, std::string caption, Rect box, double points,
-                std::uint32_t fore) {
-  return {.name = std::move(name),
-          .caption = std::move(caption),
-          .box = box,
-          .font = {.face = "Schadow BlkCn BT", .points = points},
-          .fore = VbColour(fore),
+constexpr const char* kBackground = "menu-background.svg";
+constexpr const char* kNewGameHover = "menu-new-game-hover.svg";
+
+// The four entries, as the screen's layout gives them.
+struct EntryRow {
+  const char* name;
+  const char* caption;
+  Rect box;
+  double points;
+  std::uint32_t fore;
+};
+constexpr EntryRow kLabel5{"Label5", "Kilépés", {2520, 5880, 4695, 615}, 18, 0x00FFFFFF};
+constexpr EntryRow kLabel4{"Label4", "Név megadása", {2400, 4440, 4755, 600}, 21.75, 0x80000005};
+constexpr EntryRow kLabel2{"Label2", "Játékmenetről", {2520, 3360, 4575, 495}, 20.25, 0x80000005};
+constexpr EntryRow kLabel1{"Label1", "Új játék", {2520, 2280, 4575, 495}, 20.25, 0x80000005};
+
+LabelSpec Entry(const EntryRow& row) {
+  return {.name = row.name,
+          .caption = row.caption,
+          .box = row.box,
+          .font = {.face = "Schadow BlkCn BT", .points = row.points},
+          .fore = VbColour(row.fore),
           .transparent = true,
           .alignment = Alignment::Centre};
 }
@@ -28,16 +43,16 @@ LabelSpec Entry(std::string name, std::string caption, Rect box, double points,
 
 Form1::Form1(App& app)
     : Form("Form1", "Tallerion"),
-      Label5(Add((Entry("Label5", "Kilépés", {2520, 5880, 4695, 615}, 18, 0x00FFFFFF)))),
-      Label4(Add((Entry("Label4", "Név megadása", {2400, 4440, 4755, 600}, 21.75, 0x80000005)))),
-      Label2(Add((Entry("Label2", "Játékmenetről", {2520, 3360, 4575, 495}, 20.25, 0x80000005)))),
+      Label5(Add(Entry(kLabel5))),
+      Label4(Add(Entry(kLabel4))),
+      Label2(Add(Entry(kLabel2))),
       Image1(Add(ImageSpec{.name = "Image1",
-                           .picture = "menu-new-game-hover.svg",
+                           .picture = kNewGameHover,
                            .box = {3720, 2280, 2100, 480},
                            .visible = false})),
-      Label1(Add((Entry("Label1", "Új játék", {2520, 2280, 4575, 495}, 20.25, 0x80000005)))),
+      Label1(Add(Entry(kLabel1))),
       app_(app) {
-  SetPicture("menu-background.svg");
+  SetPicture(kBackground);
 
   Label1.onMouseMove = [this] { MenuHover(HoverTarget::NewGame); };
   Label2.onMouseMove = [this] { MenuHover(HoverTarget::Rules); };
@@ -46,6 +61,14 @@ Form1::Form1(App& app)
   onMouseMove = [this] { MenuHover(HoverTarget::Background); };
 
   Label5.onClick = [this] { ExitProgram(); };
+}
+
+Form1::StartUpNeeds Form1::FirstFrameNeeds() {
+  StartUpNeeds needs{{kBackground, kNewGameHover}, {}};
+  for (const EntryRow* row : {&kLabel5, &kLabel4, &kLabel2, &kLabel1}) {
+    needs.fonts.push_back(Entry(*row).font);
+  }
+  return needs;
 }
 
 void Form1::StartMenu() {

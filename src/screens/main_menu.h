@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "toolkit/control.h"
 #include "toolkit/form.h"
 
@@ -18,6 +21,13 @@ class Form1 : public Form {
 
   // The load step.
   void Load() { StartMenu(); }
+
+  // The pictures and fonts the menu's first frame needs, to load ahead while the window opens.
+  struct StartUpNeeds {
+    std::vector<std::string> pictures;
+    std::vector<Font> fonts;
+  };
+  static StartUpNeeds FirstFrameNeeds();
 
   void StartMenu();
   void ExitProgram();

@@ -5,6 +5,7 @@
 
 #include "toolkit/desktop.h"
 #include "toolkit/renderer.h"
+#include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
 
 namespace tallerion {
@@ -16,8 +17,7 @@ constexpr int kWindowedHeight = 720;
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures,
-                         std::vector<std::string> first_pictures)
+SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up)
     : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -43,18 +43,23 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     width = desktop.w;
     height = desktop.h;
   }
-  if (!first_pictures.empty()) {
+  if (!warm_up.pictures.empty() || !warm_up.fonts.empty()) {
     // Window points equal pixels until a high-DPI screen says otherwise; a wrong guess only
     // costs a second rasterisation.
     const double scale = Viewport::Fit(width, height).scale;
-    prewarm_ = std::thread(
-        [this, names = std::move(first_pictures), scale] { pictures_.Prewarm(names, scale); });
+    prewarm_ = std::thread([this, warm = std::move(warm_up), scale] {
+      pictures_.Prewarm(warm.pictures, scale);
+      WarmUpFonts(warm.fonts);
+    });
   }
   window_ = SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width,
       height, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     const std::string error = SDL_GetError();
+    // A joinable thread must not outlive a constructor that throws.
+    if (prewarm_.joinable())
+      prewarm_.join();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: " + error);
   }
@@ -163,26 +168,46 @@ void SdlPlatform::Present(const Desktop& desktop) {
   const Form* front = desktop.Front();
   if (!needs_paint_ && desktop.Revision() == painted_revision_ && front == painted_front_)
     return;
+  // The warm-up owns the picture cache and text layout until here.
+  if (prewarm_.joinable())
+    prewarm_.join();
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr)
     return;
   const int w = target->w;
   const int h = target->h;
-  if (canvas_ == nullptr || cairo_image_surface_get_width(canvas_.get()) != w ||
-      cairo_image_surface_get_height(canvas_.get()) != h) {
-    canvas_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
-  }
-  cairo_t* cr = cairo_create(canvas_.get());
-  if (front != nullptr) {
-    PaintForm(cr, *front, w, h, pictures_);
+  const auto paint = [&](cairo_surface_t* surface) {
+    cairo_t* cr = cairo_create(surface);
+    if (front != nullptr) {
+      PaintForm(cr, *front, w, h, pictures_);
+    } else {
+      PaintEmpty(cr, w, h);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+  };
+  // Where the window's pixels are laid out as Cairo's, paint straight into them: no second
+  // frame buffer to fill and copy.
+  const bool same_layout = (target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                            target->format->format == SDL_PIXELFORMAT_ARGB8888) &&
+                           target->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+  if (same_layout && SDL_LockSurface(target) == 0) {
+    canvas_.reset();
+    SurfacePtr view(cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
+                                                        CAIRO_FORMAT_RGB24, w, h, target->pitch));
+    paint(view.get());
+    view.reset();
+    SDL_UnlockSurface(target);
   } else {
-    PaintEmpty(cr, w, h);
+    if (canvas_ == nullptr || cairo_image_surface_get_width(canvas_.get()) != w ||
+        cairo_image_surface_get_height(canvas_.get()) != h) {
+      canvas_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+    }
+    paint(canvas_.get());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(canvas_.get()),
+                      cairo_image_surface_get_stride(canvas_.get()), target->format->format,
+                      target->pixels, target->pitch);
   }
-  cairo_destroy(cr);
-  cairo_surface_flush(canvas_.get());
-  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(canvas_.get()),
-                    cairo_image_surface_get_stride(canvas_.get()), target->format->format,
-                    target->pixels, target->pitch);
   SDL_UpdateWindowSurface(window_);
   painted_revision_ = desktop.Revision();
   painted_front_ = front;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/font.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
 
@@ -19,11 +20,15 @@ namespace tallerion {
 // pixel size.
 class SdlPlatform : public Platform {
  public:
-  // Throws std::runtime_error when no window can be opened. The first screen's pictures are
-  // rasterised on a helper thread while the window is being opened, so the first frame comes
-  // up as soon as the window does.
-  SdlPlatform(const std::string& title, std::filesystem::path pictures,
-              std::vector<std::string> first_pictures = {});
+  // What the first screen needs: rasterised and loaded on a helper thread while the window is
+  // being opened, so the first frame comes up as soon as the window does.
+  struct WarmUp {
+    std::vector<std::string> pictures;
+    std::vector<Font> fonts;
+  };
+
+  // Throws std::runtime_error when no window can be opened.
+  SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -40,7 +45,7 @@ class SdlPlatform : public Platform {
 
   SDL_Window* window_ = nullptr;
   PictureCache pictures_;
-  // Owns pictures_ until it is joined; nothing else touches the cache before that.
+  // Owns pictures_ and text layout until it is joined; nothing else touches them before that.
   std::thread prewarm_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;

@@ -21,11 +21,13 @@ struct FontOptionsDeleter {
   void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
 };
 
-// One context for all layout work: identity transform (1 unit = 1 twip), no hinting.
+// One context for all layout work: identity transform (1 unit = 1 twip), no hinting. Its font
+// map is its own rather than Pango's per-thread default, so fonts loaded by a warm-up on another
+// thread serve the main thread afterwards.
 PangoContext* TwipsContext() {
+  static const std::unique_ptr<PangoFontMap, GObjectDeleter> map(pango_cairo_font_map_new());
   static const std::unique_ptr<PangoContext, GObjectDeleter> context = [] {
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    std::unique_ptr<PangoContext, GObjectDeleter> ctx(pango_font_map_create_context(map));
+    std::unique_ptr<PangoContext, GObjectDeleter> ctx(pango_font_map_create_context(map.get()));
     std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> options(cairo_font_options_create());
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -103,6 +105,16 @@ int LineHeight(const Font& font) {
   int height = 0;
   pango_layout_get_size(MakeTextLayout(font, 0, Alignment::Left, "Áy").get(), &width, &height);
   return PANGO_PIXELS_CEIL(height);
+}
+
+void WarmUpFonts(const std::vector<Font>& fonts) {
+  for (const Font& font : fonts) {
+    int width = 0;
+    int height = 0;
+    // Shaping a sample with the accented letters loads the faces and their fallbacks.
+    pango_layout_get_size(MakeTextLayout(font, 0, Alignment::Left, "Áá Őő Űű Éé").get(), &width,
+                          &height);
+  }
 }
 
 }  // namespace tallerion

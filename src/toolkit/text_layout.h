@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/font.h"
 
@@ -27,6 +28,10 @@ int CountWrappedLines(const Font& font, int width_twips, std::string_view text);
 
 // The width in twips of the text set on one line, unwrapped.
 int MeasureTextWidth(const Font& font, std::string_view text);
+
+// Loads the fonts ahead of their first use. Text layout is not thread-safe: call this on a helper
+// thread only while no other thread lays out text.
+void WarmUpFonts(const std::vector<Font>& fonts);
 
 // The height in twips of one line of the font.
 int LineHeight(const Font& font);
