@@ -22,9 +22,12 @@ int main() {
     app.Run();
   } catch (const ProgramExit&) {
     return 0;
-  } catch (const std::exception& error) {
+  } catch (const NoDisplay& error) {
     std::cerr << "tallerion: " << error.what()
               << ". The game needs a desktop session; without one, start it under xvfb-run.\n";
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << "tallerion: stopped by an unexpected error: " << error.what() << '\n';
     return 1;
   }
   return 0;

@@ -21,7 +21,7 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());
   }
   // Without a display SDL falls back to drivers that draw nowhere; a player would see nothing.
   const std::string driver =
@@ -30,7 +30,7 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
       (asked == nullptr || driver != asked)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("no display found");
+    throw NoDisplay("no display found");
   }
   start_counter_ = SDL_GetPerformanceCounter();
   counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -61,7 +61,7 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     if (prewarm_.joinable())
       prewarm_.join();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("cannot open a window: " + error);
+    throw NoDisplay("cannot open a window: " + error);
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "toolkit/platform.h"
 
 namespace tallerion {
+
+// The machine has no display the game can open a window on.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // The real platform: one SDL window, full screen on the desktop and high-DPI aware; F11 and
 // Alt+Enter switch to a resizable window and back. Painting goes through Cairo at the window's
@@ -27,7 +33,7 @@ class SdlPlatform : public Platform {
     std::vector<Font> fonts;
   };
 
-  // Throws std::runtime_error when no window can be opened.
+  // Throws NoDisplay when no window can be opened.
   SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
