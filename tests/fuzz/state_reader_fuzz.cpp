@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view contents(reinterpret_cast<const char*>(data), size);
   const auto lines = SplitLines(contents);
   std::size_t total = 0;
-  for (const auto& line : lines) total += line.size();
-  if (total > size) __builtin_trap();  // lines never hold more than the file
+  for (const auto& line : lines)
+    total += line.size();
+  if (total > size)
+    __builtin_trap();  // lines never hold more than the file
   if (!lines.empty()) {
     const StateValue value = ReadField(lines.front());
     (void)value.AsText();

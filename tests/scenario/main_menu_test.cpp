@@ -16,12 +16,13 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kPink = Rgb(251, 159, 199);
 constexpr Colour kRed = Rgb(255, 0, 50);
 
-const std::vector<std::string> kExitOrder{"hoho1.hel", "hoho.hel",  "hoho2.hel", "hoho3.hel",
-                                          "hohoh.hel", "kozi.yyy",  "volt.hlp",  "name.szl",
+const std::vector<std::string> kExitOrder{"hoho1.hel", "hoho.hel",    "hoho2.hel", "hoho3.hel",
+                                          "hohoh.hel", "kozi.yyy",    "volt.hlp",  "name.szl",
                                           "tart.ker",  "jovalasz.xxx"};
 
 void PutAllStateFiles(const testing::TempDir& dir) {
-  for (const auto name : StateFiles::AllNames()) dir.Put(name, "1\r\n");
+  for (const auto name : StateFiles::AllNames())
+    dir.Put(name, "1\r\n");
 }
 
 TEST(MainMenu, StartsShownWithItsMusicAndLayout) {
@@ -87,10 +88,11 @@ TEST(MainMenu, ExitPlaysItsSoundThenDeletesTheStateFilesAndEnds) {
   game.platform.ClickAt(10, "Label1");  // never reached: the program has ended
   EXPECT_TRUE(game.StartAndRun());
   EXPECT_EQ(game.platform.Now(), 4.0);
-  EXPECT_EQ(game.sound.Log(), (std::vector<Entry>{{0, "loop", "intro.wav"},
-                                                  {1, "loop", "rossz.wav"},
-                                                  {4, "stop", ""}}));
-  for (const auto& name : kExitOrder) EXPECT_FALSE(game.dir.Has(name)) << name;
+  EXPECT_EQ(
+      game.sound.Log(),
+      (std::vector<Entry>{{0, "loop", "intro.wav"}, {1, "loop", "rossz.wav"}, {4, "stop", ""}}));
+  for (const auto& name : kExitOrder)
+    EXPECT_FALSE(game.dir.Has(name)) << name;
   // The poll's scratch files are not the exit's business.
   EXPECT_TRUE(game.dir.Has("xxx.xxx"));
   EXPECT_TRUE(game.dir.Has("xyx.xxx"));
@@ -116,7 +118,8 @@ TEST(MainMenu, ASecondExitClickDuringTheWaitEndsTheProgramAtTheEndOfTheNestedRun
                                                   {1, "loop", "rossz.wav"},
                                                   {2, "loop", "rossz.wav"},
                                                   {5, "stop", ""}}));
-  for (const auto& name : kExitOrder) EXPECT_FALSE(game.dir.Has(name)) << name;
+  for (const auto& name : kExitOrder)
+    EXPECT_FALSE(game.dir.Has(name)) << name;
   EXPECT_EQ(game.app.Loop().Depth(), 0);
 }
 
@@ -127,7 +130,8 @@ TEST(MainMenu, ClosingTheWindowEndsAtOnceWithoutTheExitSound) {
   EXPECT_TRUE(game.StartAndRun());
   EXPECT_EQ(game.platform.Now(), 1.5);
   EXPECT_EQ(game.sound.Log(), (std::vector<Entry>{{0, "loop", "intro.wav"}}));
-  for (const auto& name : kExitOrder) EXPECT_FALSE(game.dir.Has(name)) << name;
+  for (const auto& name : kExitOrder)
+    EXPECT_FALSE(game.dir.Has(name)) << name;
 }
 
 TEST(MainMenu, ARefusedExitSoundIsReportedAndTheExitGoesOn) {
