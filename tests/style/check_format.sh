@@ -3,11 +3,8 @@
 # Usage: check_format.sh SOURCE_DIR
 set -uo pipefail
 cd "$1"
-status=0
-while IFS= read -r -d '' file; do
-  if ! clang-format --dry-run -Werror "$file" >/dev/null 2>&1; then
-    echo "not formatted: $file (run clang-format -i $file)"
-    status=1
-  fi
-done < <(find src tests tools bench assets -name '*.cpp' -print0 -o -name '*.h' -print0)
+find src tests tools bench assets \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 -P "$(nproc)" -n 8 clang-format --dry-run -Werror
+status=$?
+[[ $status -eq 0 ]] || echo "some files are not formatted: run clang-format -i on the files named above"
 exit $status
