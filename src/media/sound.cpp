@@ -6,18 +6,19 @@ namespace tallerion {
 
 Sound::Sound(SoundOutput& output, Platform& platform) : output_(output), platform_(platform) {}
 
-bool Sound::PlayOnce(std::string_view file) {
-  const bool ok = output_.Play(file, false);
+bool Sound::Play(std::string_view file, bool loop) {
+  const bool ok = output_.Play(file, loop);
   if (!ok)
     platform_.ShowMessage(kProgramTitle, "Hang lejátszási hiba: " + std::string(file));
   return ok;
 }
 
+bool Sound::PlayOnce(std::string_view file) {
+  return Play(file, false);
+}
+
 bool Sound::PlayLoop(std::string_view file) {
-  const bool ok = output_.Play(file, true);
-  if (!ok)
-    platform_.ShowMessage(kProgramTitle, "Hang lejátszási hiba: " + std::string(file));
-  return ok;
+  return Play(file, true);
 }
 
 bool Sound::StopSound() {

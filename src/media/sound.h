@@ -18,6 +18,8 @@ class Sound {
   bool StopSound();
 
  private:
+  bool Play(std::string_view file, bool loop);
+
   SoundOutput& output_;
   Platform& platform_;
 };

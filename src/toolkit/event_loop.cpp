@@ -1,7 +1,5 @@
 #include "toolkit/event_loop.h"
 
-#include <algorithm>
-
 namespace tallerion {
 
 namespace {

@@ -23,9 +23,6 @@ void InsertInTimeOrder(std::deque<T>& script, T action) {
 void HeadlessPlatform::ClickAt(double at, std::string control) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Click, std::move(control), {}});
 }
-void HeadlessPlatform::ClickPointAt(double at, Point point) {
-  InsertInTimeOrder(script_, Action{at, Action::Kind::Click, {}, point});
-}
 void HeadlessPlatform::MoveOverAt(double at, std::string control) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Move, std::move(control), {}});
 }
@@ -81,13 +78,8 @@ std::optional<InputEvent> HeadlessPlatform::NextEvent(std::optional<double> dead
 }
 
 void HeadlessPlatform::Present(const Desktop& desktop) {
+  // Nothing to paint; the desktop is kept to find scripted controls by name.
   desktop_ = &desktop;
-  const Form* front = desktop.Front();
-  if (desktop.Revision() != painted_revision_ || front != painted_front_) {
-    painted_revision_ = desktop.Revision();
-    painted_front_ = front;
-    ++frames_;
-  }
 }
 
 void HeadlessPlatform::ShowMessage(std::string_view title, std::string_view text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -25,7 +24,6 @@ class HeadlessPlatform : public Platform {
   // Script, in virtual time. A named control is looked up on the front form when its time
   // comes; the pointer goes to the middle of its box and hit testing does the rest.
   void ClickAt(double at, std::string control);
-  void ClickPointAt(double at, Point point);
   void MoveOverAt(double at, std::string control);
   void MoveToAt(double at, Point point);
   void CloseAt(double at);
@@ -36,11 +34,8 @@ class HeadlessPlatform : public Platform {
   void ShowMessage(std::string_view title, std::string_view text) override;
 
   const std::vector<Message>& Messages() const { return messages_; }
-  // How many times a changed desktop was painted.
-  int Frames() const { return frames_; }
   // Calls of NextEvent that had to wait: a spin would make this grow without input.
   int Sleeps() const { return sleeps_; }
-  bool ScriptDone() const { return script_.empty() && queued_.empty(); }
 
  private:
   struct Action {
@@ -55,10 +50,7 @@ class HeadlessPlatform : public Platform {
   std::deque<Action> script_;  // in time order
   std::deque<InputEvent> queued_;
   const Desktop* desktop_ = nullptr;
-  std::uint64_t painted_revision_ = 0;
-  const void* painted_front_ = nullptr;
   std::vector<Message> messages_;
-  int frames_ = 0;
   int sleeps_ = 0;
 };
 

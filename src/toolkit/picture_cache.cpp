@@ -10,6 +10,20 @@
 
 namespace tallerion {
 
+namespace {
+
+// One line on standard error, and the error freed.
+void Report(const char* what, const std::string& name, GError* error) {
+  std::cerr << "tallerion: cannot " << what << " picture " << name;
+  if (error != nullptr) {
+    std::cerr << ": " << error->message;
+    g_error_free(error);
+  }
+  std::cerr << '\n';
+}
+
+}  // namespace
+
 struct PictureCache::Handle {
   std::unique_ptr<RsvgHandle, GObjectDeleter> svg;
   double width_pixels = 0;
@@ -33,12 +47,7 @@ PictureCache::Handle* PictureCache::Load(const std::string& name) {
   gdouble height = 0;
   if (svg == nullptr || !rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &width, &height) ||
       width <= 0 || height <= 0) {
-    std::cerr << "tallerion: cannot load picture " << path.string();
-    if (error != nullptr)
-      std::cerr << ": " << error->message;
-    std::cerr << '\n';
-    if (error != nullptr)
-      g_error_free(error);
+    Report("load", path.string(), error);
     missing_.insert(name);
     return nullptr;
   }
@@ -80,12 +89,7 @@ cairo_surface_t* PictureCache::Raster(const std::string& name, double scale, int
   const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
   GError* error = nullptr;
   if (!rsvg_handle_render_document(handle->svg.get(), cr, &viewport, &error)) {
-    std::cerr << "tallerion: cannot draw picture " << name;
-    if (error != nullptr)
-      std::cerr << ": " << error->message;
-    std::cerr << '\n';
-    if (error != nullptr)
-      g_error_free(error);
+    Report("draw", name, error);
   }
   cairo_destroy(cr);
   cairo_surface_t* raw = surface.get();

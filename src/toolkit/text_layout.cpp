@@ -100,13 +100,6 @@ int MeasureTextWidth(const Font& font, std::string_view text) {
   return PANGO_PIXELS_CEIL(width);
 }
 
-int LineHeight(const Font& font) {
-  int width = 0;
-  int height = 0;
-  pango_layout_get_size(MakeTextLayout(font, 0, Alignment::Left, "Áy").get(), &width, &height);
-  return PANGO_PIXELS_CEIL(height);
-}
-
 void WarmUpFonts(const std::vector<Font>& fonts) {
   for (const Font& font : fonts) {
     int width = 0;

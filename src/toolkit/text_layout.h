@@ -33,7 +33,4 @@ int MeasureTextWidth(const Font& font, std::string_view text);
 // thread only while no other thread lays out text.
 void WarmUpFonts(const std::vector<Font>& fonts);
 
-// The height in twips of one line of the font.
-int LineHeight(const Font& font);
-
 }  // namespace tallerion
