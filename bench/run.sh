@@ -17,7 +17,7 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 echo "== paint"
-"$bench/bench_paint_menu" "$game"
+"$bench/bench_paint_screens" "$game" 2>/dev/null
 
 echo "== start-up to first frame (1920x1080)"
 (cd "$game" && "$bench/bench_first_frame" 7 "$game/tallerion" "$bench/bench_bare_window")

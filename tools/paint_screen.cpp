@@ -1,19 +1,21 @@
 // Paints a screen of the game to a PNG file through the headless platform, for review.
-// Usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] FORM OUT.png
-// FORM is a screen name such as Form1; --move-over hovers the mouse over a control first.
+// Usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] [--level N] SCENE OUT.png
+// SCENE is a screen name such as Form1, or a screen in a state, such as Form6:question (run
+// without arguments for the list); --move-over hovers the mouse over a control first; --level
+// picks the level of the question a game scene shows.
 #include <cairo.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
-#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "app/app.h"
 #include "media/recording_sound_output.h"
-#include "screens/main_menu.h"
+#include "screen_scenes.h"
 #include "toolkit/headless_platform.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/renderer.h"
@@ -21,8 +23,11 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] FORM "
-               "OUT.png\n";
+  std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] "
+               "[--level N] SCENE OUT.png\nscenes:";
+  for (const std::string& name : tallerion::tools::SceneNames())
+    std::cerr << ' ' << name;
+  std::cerr << '\n';
   return 2;
 }
 
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
   int height = 1080;
   std::filesystem::path pictures = std::filesystem::current_path() / "pictures";
   std::string hover;
+  tallerion::tools::SceneOptions options;
   std::string form_name;
   std::string out;
   for (int i = 1; i < argc; ++i) {
@@ -44,6 +50,10 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--pictures" && i + 1 < argc) {
       pictures = argv[++i];
+    } else if (arg == "--level" && i + 1 < argc) {
+      options.level = std::atoi(argv[++i]);
+      if (options.level < 1 || options.level > 15)
+        return Usage();
     } else if (arg == "--move-over" && i + 1 < argc) {
       hover = argv[++i];
     } else if (form_name.empty()) {
@@ -60,18 +70,19 @@ int main(int argc, char** argv) {
   // State files go to a scratch folder: painting must not touch a real game.
   const auto scratch = std::filesystem::temp_directory_path() / "tallerion-paint-screen";
   std::filesystem::create_directories(scratch);
-  HeadlessPlatform platform;
+  HeadlessPlatform platform(0.0);
   RecordingSoundOutput sound(platform);
   App app(platform, sound, scratch);
-  const std::map<std::string, std::function<Form&()>> screens{
-      {"Form1", [&]() -> Form& { return app.Form1(); }},
-  };
-  const auto screen = screens.find(form_name);
-  if (screen == screens.end()) {
-    std::cerr << "paint_screen: unknown screen " << form_name << '\n';
-    return 2;
+  tools::SeededRandom random(2026);
+  app.UseRandomSource(random);
+  Form* entered = nullptr;
+  try {
+    entered = &tools::EnterScene(app, platform, form_name, options);
+  } catch (const std::invalid_argument&) {
+    std::cerr << "paint_screen: unknown scene " << form_name << '\n';
+    return Usage();
   }
-  Form& form = screen->second();
+  Form& form = *entered;
   if (!hover.empty()) {
     platform.MoveOverAt(platform.Now(), hover);
     app.Wait(0.001f);

@@ -1,9 +1,8 @@
 #include "app/app.h"
 
-#include <chrono>
-
 #include "app/program_exit.h"
 #include "media/wait.h"
+#include "screens/game_screen.h"
 #include "screens/main_menu.h"
 
 namespace tallerion {
@@ -33,6 +32,10 @@ screens::Form1& App::Form1() {
   return Touch(form1_);
 }
 
+screens::Form6& App::Form6() {
+  return Touch(form6_);
+}
+
 void App::Start() {
   Form1();
 }
@@ -47,11 +50,6 @@ void App::EndProgram() {
 
 void App::Wait(float seconds) {
   tallerion::Wait(loop_, seconds);
-}
-
-void App::SeedRandomFromClock() {
-  random_.seed(static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 }  // namespace tallerion

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
+#include "app/random_source.h"
 #include "media/sound.h"
 #include "media/sound_output.h"
 #include "state/state_files.h"
@@ -15,7 +15,8 @@ namespace tallerion {
 
 namespace screens {
 class Form1;
-}
+class Form6;
+}  // namespace screens
 
 // The context every operation of the game gets: the screens, the state files, sound, the clock
 // and the random generator. Screens are created the first time they are touched, through their
@@ -28,6 +29,7 @@ class App {
   App& operator=(const App&) = delete;
 
   screens::Form1& Form1();
+  screens::Form6& Form6();
 
   // Starts the program: the main menu's load step.
   void Start();
@@ -43,9 +45,10 @@ class App {
   Desktop& Screens() { return desktop_; }
   EventLoop& Loop() { return loop_; }
   Platform& GetPlatform() { return platform_; }
-  std::mt19937_64& Random() { return random_; }
-  // Seeds from the high-resolution clock, so quick reseeds still differ.
-  void SeedRandomFromClock();
+  // The program's one generator of uniform reals in [0, 1).
+  RandomSource& Random() { return *random_; }
+  // Tests and tools put a generator of their own in its place.
+  void UseRandomSource(RandomSource& source) { random_ = &source; }
 
  private:
   template <class T>
@@ -56,8 +59,10 @@ class App {
   EventLoop loop_;
   StateFiles state_;
   Sound sound_;
-  std::mt19937_64 random_;
+  ClockSeededRandom clock_random_;
+  RandomSource* random_ = &clock_random_;
   std::unique_ptr<screens::Form1> form1_;
+  std::unique_ptr<screens::Form6> form6_;
 };
 
 }  // namespace tallerion

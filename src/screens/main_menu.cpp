@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "screens/new_game.h"
 
 namespace tallerion::screens {
 
@@ -60,6 +61,8 @@ Form1::Form1(App& app)
   Label5.onMouseMove = [this] { MenuHover(HoverTarget::Exit); };
   onMouseMove = [this] { MenuHover(HoverTarget::Background); };
 
+  Label1.onClick = [&app] { NewGame(app); };
+  Image1.onClick = [&app] { NewGame(app); };
   Label5.onClick = [this] { ExitProgram(); };
 }
 

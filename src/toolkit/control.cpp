@@ -45,7 +45,10 @@ void Control::SetVisible(bool visible) {
   Changed();
 }
 void Control::SetEnabled(bool enabled) {
+  if (enabled_ == enabled)
+    return;
   enabled_ = enabled;
+  Changed();  // a disabled button looks dimmed
 }
 
 Label::Label(LabelSpec spec)

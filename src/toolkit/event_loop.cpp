@@ -46,6 +46,8 @@ void EventLoop::RunUntil(double deadline) {
 void EventLoop::Run() {
   DepthGuard guard(depth_);
   for (;;) {
+    if (platform_.InputEnded())
+      return;
     std::optional<double> deadline;
     if (tick_ && next_tick_)
       deadline = next_tick_;

@@ -49,12 +49,19 @@ void Form::SetPicture(std::string picture) {
   Invalidate();
 }
 
+void Form::AddBackgroundPanel(PaintedRect panel) {
+  panels_.push_back(panel);
+  Invalidate();
+}
+
 void Form::AddPaintedRect(PaintedRect rect) {
   painted_.push_back(rect);
   Invalidate();
 }
 
 void Form::ClearPaintedRects() {
+  if (painted_.empty())
+    return;
   painted_.clear();
   Invalidate();
 }

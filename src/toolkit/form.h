@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,9 @@ class Desktop;
 
 // A colour painted straight onto a form's surface, beneath every control.
 struct PaintedRect {
-  Rect box;
+  RectF box;
   Colour colour;
+  friend bool operator==(const PaintedRect&, const PaintedRect&) = default;
 };
 
 // A full-screen form: a background, its controls in front-to-back order and its own events.
@@ -41,6 +43,14 @@ class Form {
   // Front to back.
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
   Control* Find(std::string_view name) const;
+  // A control of a known kind by its name; a missing one is a fault of the layout and throws.
+  template <class T>
+  T& Get(std::string_view name) const {
+    T* control = dynamic_cast<T*>(Find(name));
+    if (control == nullptr)
+      throw std::logic_error("form " + name_ + " has no control " + std::string(name));
+    return *control;
+  }
 
   // The frontmost visible control under the point that takes the mouse, if any.
   Control* HitTest(Point point) const;
@@ -50,6 +60,11 @@ class Form {
   const std::string& Picture() const { return picture_; }
   void SetPicture(std::string picture);
 
+  // Filled panels that make up the form's own background, painted over its picture.
+  const std::vector<PaintedRect>& BackgroundPanels() const { return panels_; }
+  void AddBackgroundPanel(PaintedRect panel);
+
+  // Rectangles painted on the surface at run time (over the panels) and removed again.
   const std::vector<PaintedRect>& PaintedRects() const { return painted_; }
   void AddPaintedRect(PaintedRect rect);
   void ClearPaintedRects();
@@ -85,6 +100,7 @@ class Form {
   std::vector<std::unique_ptr<Control>> controls_;
   Colour back_ = Rgb(0, 0, 0);
   std::string picture_;
+  std::vector<PaintedRect> panels_;
   std::vector<PaintedRect> painted_;
   bool visible_ = false;
   bool enabled_ = true;

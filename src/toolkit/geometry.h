@@ -26,4 +26,13 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A rectangle with fractional twips, for what is painted by measure rather than laid out.
+struct RectF {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  friend bool operator==(const RectF&, const RectF&) = default;
+};
+
 }  // namespace tallerion

@@ -32,9 +32,16 @@ void HeadlessPlatform::MoveToAt(double at, Point point) {
 void HeadlessPlatform::CloseAt(double at) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Close, {}, {}});
 }
+void HeadlessPlatform::ProbeAt(double at, std::function<void()> probe) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Probe, {}, {}, std::move(probe)});
+}
 
 void HeadlessPlatform::Expand(const Action& action) {
   using Type = InputEvent::Type;
+  if (action.kind == Action::Kind::Probe) {
+    action.probe();
+    return;
+  }
   if (action.kind == Action::Kind::Close) {
     queued_.push_back({Type::Close, {}});
     return;
@@ -58,23 +65,34 @@ void HeadlessPlatform::Expand(const Action& action) {
 }
 
 std::optional<InputEvent> HeadlessPlatform::NextEvent(std::optional<double> deadline) {
-  if (queued_.empty() && !script_.empty() && (!deadline || script_.front().at <= *deadline)) {
+  for (;;) {
+    if (!queued_.empty()) {
+      const InputEvent event = queued_.front();
+      queued_.pop_front();
+      return event;
+    }
+    if (script_.empty() || (deadline && script_.front().at > *deadline))
+      break;
     ++sleeps_;
     now_ = std::max(now_, script_.front().at);
     const Action action = script_.front();
     script_.pop_front();
-    Expand(action);
-  }
-  if (!queued_.empty()) {
-    const InputEvent event = queued_.front();
-    queued_.pop_front();
-    return event;
+    Expand(action);  // a probe queues nothing: go on to the next action
   }
   if (deadline) {
     ++sleeps_;
-    now_ = std::max(now_, *deadline);
+    // Stop once at the end of the script, so the top level can return there; a wait that
+    // reaches further goes on to its own end at the next call.
+    double target = *deadline;
+    if (script_.empty() && stop_at_ && now_ < *stop_at_ && *stop_at_ < target)
+      target = *stop_at_;
+    now_ = std::max(now_, target);
   }
   return std::nullopt;
+}
+
+bool HeadlessPlatform::InputEnded() const {
+  return script_.empty() && queued_.empty() && (!stop_at_ || now_ >= *stop_at_);
 }
 
 void HeadlessPlatform::Present(const Desktop& desktop) {

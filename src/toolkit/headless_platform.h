@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,18 @@ class HeadlessPlatform : public Platform {
   void MoveOverAt(double at, std::string control);
   void MoveToAt(double at, Point point);
   void CloseAt(double at);
+  // Runs a check of the test's own when the clock reaches the time, inside whatever loop is
+  // dispatching then (a wait's, or the top level's).
+  void ProbeAt(double at, std::function<void()> probe);
+  // Keeps the top level running (and its timer ticking) until the clock reaches the time, even
+  // after the script's last input. Without it the top level returns once the script is done.
+  void StopAt(double at) { stop_at_ = at; }
 
   double Now() override { return now_; }
   std::optional<InputEvent> NextEvent(std::optional<double> deadline) override;
   void Present(const Desktop& desktop) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
+  bool InputEnded() const override;
 
   const std::vector<Message>& Messages() const { return messages_; }
   // Calls of NextEvent that had to wait: a spin would make this grow without input.
@@ -40,15 +49,17 @@ class HeadlessPlatform : public Platform {
  private:
   struct Action {
     double at;
-    enum class Kind { Click, Move, Close } kind;
+    enum class Kind { Click, Move, Close, Probe } kind;
     std::string control;
     Point point;
+    std::function<void()> probe{};
   };
   void Expand(const Action& action);
 
   double now_;
   std::deque<Action> script_;  // in time order
   std::deque<InputEvent> queued_;
+  std::optional<double> stop_at_;
   const Desktop* desktop_ = nullptr;
   std::vector<Message> messages_;
   int sleeps_ = 0;

@@ -28,6 +28,9 @@ class Platform {
 
   // A modal box with an OK button only; returns when it is closed.
   virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+
+  // True once no input can come again and the top level should return (a finished test script).
+  virtual bool InputEnded() const { return false; }
 };
 
 }  // namespace tallerion

@@ -21,6 +21,12 @@ void FillRect(cairo_t* cr, Rect r, Colour c) {
   cairo_fill(cr);
 }
 
+void FillRect(cairo_t* cr, RectF r, Colour c) {
+  SetColour(cr, c);
+  cairo_rectangle(cr, r.left, r.top, r.width, r.height);
+  cairo_fill(cr);
+}
+
 // Draws a cached raster at the device pixel where the twips point lands, clipped to the box.
 void DrawPicture(cairo_t* cr, const Viewport& view, PictureCache& pictures, const std::string& name,
                  Rect clip, Point origin, int width, int height) {
@@ -99,6 +105,31 @@ void PaintCommand(cairo_t* cr, const Viewport& view, PictureCache& pictures,
   const auto [w, h] = pictures.SizeInTwips(command.Picture());
   const Point origin{box.left + (box.width - w) / 2, box.top + (box.height - h) / 2};
   DrawPicture(cr, view, pictures, command.Picture(), box, origin, w, h);
+  if (!command.Enabled()) {
+    // A disabled button stays readable but is plainly out of reach.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+    cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+    cairo_fill(cr);
+  }
+}
+
+// Black bars beside the form where the window's shape differs from the screen's; the form
+// itself covers the rest, so only the bars are filled.
+void PaintBars(cairo_t* cr, const Viewport& view, int pixel_width, int pixel_height) {
+  const double form_w = kScreenTwipsWidth * view.scale;
+  const double form_h = kScreenTwipsHeight * view.scale;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 0, 0, pixel_width, pixel_height);
+  // Pixels the form only partly covers belong to the bars: the form's edge blends over black.
+  const double left = std::ceil(view.offset_x);
+  const double top = std::ceil(view.offset_y);
+  cairo_rectangle(cr, left, top, std::floor(view.offset_x + form_w) - left,
+                  std::floor(view.offset_y + form_h) - top);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -114,8 +145,8 @@ void PaintEmpty(cairo_t* cr, int pixel_width, int pixel_height) {
 
 void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
                PictureCache& pictures) {
-  PaintEmpty(cr, pixel_width, pixel_height);
   const Viewport view = Viewport::Fit(pixel_width, pixel_height);
+  PaintBars(cr, view, pixel_width, pixel_height);
   cairo_save(cr);
   cairo_translate(cr, view.offset_x, view.offset_y);
   cairo_scale(cr, view.scale, view.scale);
@@ -127,6 +158,12 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
   if (!form.Picture().empty()) {
     const auto [w, h] = pictures.SizeInTwips(form.Picture());
     DrawPicture(cr, view, pictures, form.Picture(), screen, {0, 0}, w, h);
+  }
+  for (const PaintedRect& panel : form.BackgroundPanels()) {
+    // On a bare surface a panel of the surface's own colour changes no pixel.
+    if (form.Picture().empty() && panel.colour == form.BackColor())
+      continue;
+    FillRect(cr, panel.box, panel.colour);
   }
   for (const PaintedRect& painted : form.PaintedRects()) {
     FillRect(cr, painted.box, painted.colour);

@@ -1,28 +1,34 @@
-// Time to paint the main menu, once its pictures are rasterised, at two screen sizes.
+// Time to paint screens of the game, once their pictures are rasterised, at two screen sizes:
+// the menu and the busiest game screen.
 #include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "media/recording_sound_output.h"
-#include "screens/main_menu.h"
+#include "screen_scenes.h"
 #include "toolkit/headless_platform.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/renderer.h"
 
-int main(int argc, char** argv) {
-  using namespace tallerion;
-  const std::filesystem::path game = argc > 1 ? argv[1] : ".";
+namespace {
+
+using namespace tallerion;
+
+void Measure(const std::filesystem::path& game, const std::string& scene) {
   const auto scratch = std::filesystem::temp_directory_path() / "tallerion-bench-paint";
   std::filesystem::create_directories(scratch);
-  HeadlessPlatform platform;
+  HeadlessPlatform platform(0.0);
   RecordingSoundOutput sound(platform);
   App app(platform, sound, scratch);
-  const Form& menu = app.Form1();
+  tools::SeededRandom random(2026);
+  app.UseRandomSource(random);
+  const Form& form = tools::EnterScene(app, platform, scene, {.level = 15});
   PictureCache pictures(game / "pictures");
   struct Size {
     int w, h;
@@ -32,13 +38,13 @@ int main(int argc, char** argv) {
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.w, size.h));
     cairo_t* cr = cairo_create(surface.get());
     const auto t0 = std::chrono::steady_clock::now();
-    PaintForm(cr, menu, size.w, size.h, pictures);
+    PaintForm(cr, form, size.w, size.h, pictures);
     const double first =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::vector<double> times;
     for (int i = 0; i < 60; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      PaintForm(cr, menu, size.w, size.h, pictures);
+      PaintForm(cr, form, size.w, size.h, pictures);
       cairo_surface_flush(surface.get());
       times.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -47,9 +53,17 @@ int main(int argc, char** argv) {
     cairo_destroy(cr);
     std::sort(times.begin(), times.end());
     std::printf(
-        "menu paint at %dx%d: median %.2f ms, worst %.2f ms (goal under %.0f ms); "
+        "%s paint at %dx%d: median %.2f ms, worst %.2f ms (goal under %.0f ms); "
         "first paint with rasterising %.0f ms\n",
-        size.w, size.h, times[times.size() / 2], times.back(), size.goal_ms, first);
+        scene.c_str(), size.w, size.h, times[times.size() / 2], times.back(), size.goal_ms, first);
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path game = argc > 1 ? argv[1] : ".";
+  for (const char* scene : {"Form1", "Form6:question"})
+    Measure(game, scene);
   return 0;
 }

@@ -1,0 +1,43 @@
+#include "screens/new_game.h"
+
+#include <string_view>
+
+#include "app/app.h"
+#include "screens/game_screen.h"
+#include "screens/game_screen_layout.h"
+#include "screens/prize_ladder.h"
+
+namespace tallerion::screens {
+
+void NewGame(App& app) {
+  app.Audio().PlayLoop("jo.wav");
+  app.Wait(3);
+  Form6& form = app.Form6();  // the first time, its load step shows it and waits 4 seconds
+  form.Image2.SetHeight(kQuestionMarksHeight);
+  form.Image2.SetWidth(kQuestionMarksWidth);
+  app.Audio().StopSound();
+
+  // From here every step is guarded: a file that cannot be written is passed over.
+  const StateFiles& state = app.State();
+  for (const std::string_view name : {"tart.ker", "hoho.hel", "volt.hlp", "hoho1.hel", "hohoh.hel"})
+    state.WriteStateFile(name, "0");
+  form.SetCrossesVisible(false);
+  state.WriteStateFile("hoho2.hel", "0");
+  state.WriteStateFile("hoho3.hel", "0");
+  form.Command1.SetEnabled(true);
+  // A walk-away left enabled by the last game would find no question to walk away from.
+  form.Command3.SetEnabled(false);
+  for (Label* option : form.OptionLabels())
+    option->SetEnabled(false);
+  for (Label* label : {&form.Label6, &form.Label7, &form.Label8, &form.Label9, &form.Label10})
+    label->SetCaption("");
+  for (Label* label : {&form.Label6, &form.Label7, &form.Label8, &form.Label9, &form.Label10,
+                       &form.Label1, &form.Label4, &form.Label2, &form.Label5}) {
+    label->SetBackColor(Rgb(0, 0, 0));
+  }
+  ResetLadder(form);
+  form.SetEnabled(true);
+  form.Show();
+}
+
+}  // namespace tallerion::screens
