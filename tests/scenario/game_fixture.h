@@ -3,18 +3,22 @@
 #include "app/app.h"
 #include "app/program_exit.h"
 #include "media/recording_sound_output.h"
+#include "support/scripted_random.h"
 #include "support/temp_dir.h"
 #include "toolkit/headless_platform.h"
 
 namespace tallerion::testing {
 
 // A whole game on the headless platform, in virtual time from 0, with its state files in a
-// directory of its own and every sound request logged.
+// directory of its own, every sound request logged and the random draws scriptable.
 struct GameFixture {
   TempDir dir;
   HeadlessPlatform platform{0.0};
   RecordingSoundOutput sound{platform};
   App app{platform, sound, dir.path()};
+  ScriptedRandom random;
+
+  GameFixture() { app.UseRandomSource(random); }
 
   // Starts the program and plays the script to its end; true if the program ended itself.
   bool StartAndRun() {
@@ -26,6 +30,10 @@ struct GameFixture {
     }
     return false;
   }
+
+  // The draw values that make the next question of any level slot 12: group 1 (bound 100),
+  // then 12.
+  void NextDrawIsSlot12() { random.Queue({0.2, 0.125}); }
 };
 
 }  // namespace tallerion::testing
