@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "screens/game_screen.h"
 #include "screens/main_menu.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr double kNewGameAt = 1;
 constexpr double kQuestionAt = 10;
 constexpr double kRevealedAt = 15.5;
+constexpr double kAnswerAt = 16;
+constexpr double kResultShown = 40;  // the longest answer: 10 s suspense, 9 s fanfare, 2 s more
 
 void StartNewGame(App& app, HeadlessPlatform& platform, const SceneOptions& options) {
   platform.ClickAt(kNewGameAt, "Label1");
@@ -31,13 +34,66 @@ void AskQuestion(App& app, HeadlessPlatform& platform, const SceneOptions& optio
   platform.ClickAt(kQuestionAt, "Command1");
 }
 
+// The label to click for the correct option, or for a wrong one.
+std::string OptionLabel(App& app, bool right) {
+  const std::string correct =
+      app.State().ReadStateFile("jovalasz.xxx").value_or(StateValue{}).AsText();
+  const std::string letters = "ABCD";
+  const auto at = letters.find(correct.empty() ? 'A' : correct[0]);
+  const std::size_t option = right ? at : (at + 1) % 4;
+  static constexpr const char* kLabels[] = {"Label1", "Label2", "Label4", "Label5"};
+  return kLabels[option];
+}
+
+void Answer(App& app, HeadlessPlatform& platform, const SceneOptions& options, bool right) {
+  AskQuestion(app, platform, options);
+  platform.ProbeAt(kAnswerAt, [&app, &platform, right] {
+    platform.ClickAt(kAnswerAt, OptionLabel(app, right));
+  });
+}
+
 using Script = std::function<void(App&, HeadlessPlatform&, const SceneOptions&)>;
 
-const std::map<std::string, std::pair<Script, double>, std::less<>>& Scenes() {
-  static const std::map<std::string, std::pair<Script, double>, std::less<>> scenes{
+struct Scene {
+  Script script;
+  double until;
+  // The screen to show; the one in front when empty. A screen keeps its look when it is
+  // hidden, so this shows what a player saw before the game moved on.
+  std::function<Form&(App&)> screen{};
+};
+
+const std::map<std::string, Scene, std::less<>>& Scenes() {
+  static const std::map<std::string, Scene, std::less<>> scenes{
       {"Form1", {[](App&, HeadlessPlatform&, const SceneOptions&) {}, 0}},
       {"Form6", {StartNewGame, kQuestionAt - 1}},
       {"Form6:question", {AskQuestion, kRevealedAt}},
+      {"Form6:answered",
+       {[](App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+          Answer(app, platform, options, false);
+        },
+        kResultShown, [](App& app) -> Form& { return app.Form6(); }}},
+      {"Form7",
+       {[](App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+          Answer(app, platform, options, true);
+        },
+        kResultShown}},
+      {"Form8",
+       {[](App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+          AskQuestion(app, platform, options);
+          platform.ClickAt(kAnswerAt, "Command3");
+        },
+        kResultShown}},
+      {"Form8:win",
+       {[](App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+          Answer(app, platform, {.level = 15}, true);
+          (void)options;
+        },
+        kResultShown}},
+      {"Form9",
+       {[](App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+          Answer(app, platform, options, false);
+        },
+        kResultShown}},
   };
   return scenes;
 }
@@ -56,11 +112,13 @@ Form& EnterScene(App& app, HeadlessPlatform& platform, std::string_view scene,
   const auto it = Scenes().find(scene);
   if (it == Scenes().end())
     throw std::invalid_argument("unknown scene " + std::string(scene));
-  const auto& [script, until] = it->second;
-  script(app, platform, options);
-  platform.StopAt(until);
+  const Scene& entered = it->second;
+  entered.script(app, platform, options);
+  platform.StopAt(entered.until);
   app.Start();
   app.Run();
+  if (entered.screen)
+    return entered.screen(app);
   Form* front = app.Screens().Front();
   if (front == nullptr)
     throw std::logic_error("no screen in front");

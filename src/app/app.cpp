@@ -2,8 +2,11 @@
 
 #include "app/program_exit.h"
 #include "media/wait.h"
+#include "screens/continue_screen.h"
 #include "screens/game_screen.h"
 #include "screens/main_menu.h"
+#include "screens/prize_screen.h"
+#include "screens/wrong_answer_screen.h"
 
 namespace tallerion {
 
@@ -23,7 +26,8 @@ T& App::Touch(std::unique_ptr<T>& slot) {
     // Stored before its load step runs, so a touch from inside that step finds the same form.
     slot = std::make_unique<T>(*this);
     desktop_.Register(*slot);
-    slot->Load();
+    if constexpr (requires { slot->Load(); })
+      slot->Load();
   }
   return *slot;
 }
@@ -34,6 +38,18 @@ screens::Form1& App::Form1() {
 
 screens::Form6& App::Form6() {
   return Touch(form6_);
+}
+
+screens::Form7& App::Form7() {
+  return Touch(form7_);
+}
+
+screens::Form8& App::Form8() {
+  return Touch(form8_);
+}
+
+screens::Form9& App::Form9() {
+  return Touch(form9_);
 }
 
 void App::Start() {

@@ -16,6 +16,9 @@ namespace tallerion {
 namespace screens {
 class Form1;
 class Form6;
+class Form7;
+class Form8;
+class Form9;
 }  // namespace screens
 
 // The context every operation of the game gets: the screens, the state files, sound, the clock
@@ -30,6 +33,9 @@ class App {
 
   screens::Form1& Form1();
   screens::Form6& Form6();
+  screens::Form7& Form7();
+  screens::Form8& Form8();
+  screens::Form9& Form9();
 
   // Starts the program: the main menu's load step.
   void Start();
@@ -63,6 +69,9 @@ class App {
   RandomSource* random_ = &clock_random_;
   std::unique_ptr<screens::Form1> form1_;
   std::unique_ptr<screens::Form6> form6_;
+  std::unique_ptr<screens::Form7> form7_;
+  std::unique_ptr<screens::Form8> form8_;
+  std::unique_ptr<screens::Form9> form9_;
 };
 
 }  // namespace tallerion

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "screens/answer_evaluation.h"
 #include "screens/game_screen_layout.h"
 #include "screens/next_question.h"
 #include "screens/prize_ladder.h"
@@ -80,7 +81,13 @@ Form6::Form6(App& app)
       Label5(Get<Label>("Label5")),
       app_(app) {
   Command1.onClick = [&app] { NextQuestion(app); };
+  Command3.onClick = [&app] { WalkAway(app); };
   Command2.onClick = [&app] { BackToMenu(app); };
+  for (int option = 0; option < 4; ++option) {
+    const char letter = static_cast<char>('A' + option);
+    LetterLabel(option).onClick = [&app, letter] { EvaluateAnswer(app, letter); };
+    TextLabel(option).onClick = [&app, letter] { EvaluateAnswer(app, letter); };
+  }
 }
 
 std::array<Label*, 8> Form6::OptionLabels() const {

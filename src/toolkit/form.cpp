@@ -67,6 +67,8 @@ void Form::ClearPaintedRects() {
 }
 
 void Form::Show() {
+  if (onShow)
+    onShow();
   if (desktop_ != nullptr) {
     desktop_->Show(*this);
   } else {

@@ -80,6 +80,8 @@ class Form {
   // Events of the form itself, where no control is hit.
   std::function<void()> onClick;
   std::function<void()> onMouseMove;
+  // Runs every time the form is shown, just before it comes to the front.
+  std::function<void()> onShow;
 
   // Marks the form as needing a new paint.
   void Invalidate();

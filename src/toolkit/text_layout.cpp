@@ -83,8 +83,15 @@ LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
     pango_layout_set_attributes(layout.get(), attrs);
     pango_attr_list_unref(attrs);
   }
-  // Plain text only: a caption is never read as markup.
-  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  // Plain text only: a caption is never read as markup. Bytes that are not UTF-8 (an old or
+  // foreign state file) show as replacement characters rather than cutting the text short.
+  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  } else {
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    pango_layout_set_text(layout.get(), valid, -1);
+    g_free(valid);
+  }
   return layout;
 }
 

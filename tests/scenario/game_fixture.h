@@ -1,11 +1,22 @@
 #pragma once
 
+#include <ostream>
+
 #include "app/app.h"
 #include "app/program_exit.h"
 #include "media/recording_sound_output.h"
 #include "support/scripted_random.h"
 #include "support/temp_dir.h"
 #include "toolkit/headless_platform.h"
+
+namespace tallerion {
+
+// Sound log entries read plainly in a failing test.
+inline void PrintTo(const RecordingSoundOutput::Entry& e, std::ostream* out) {
+  *out << "{" << e.at << " " << e.op << " " << e.file << "}";
+}
+
+}  // namespace tallerion
 
 namespace tallerion::testing {
 
