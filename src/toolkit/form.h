@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/text_box.h"
 
 namespace tallerion {
 
@@ -31,12 +32,14 @@ class Form {
   const std::string& Name() const { return name_; }
   const std::string& Title() const { return title_; }
 
-  // Adds a control behind the ones added before it; buttons always go in front of the rest.
+  // Adds a control behind the ones added before it; buttons and text boxes always go in front
+  // of the rest.
   Label& Add(LabelSpec spec) { return Make<Label>(std::move(spec)); }
   Image& Add(ImageSpec spec) { return Make<Image>(std::move(spec)); }
   Line& Add(LineSpec spec) { return Make<Line>(std::move(spec)); }
   Shape& Add(ShapeSpec spec) { return Make<Shape>(std::move(spec)); }
   Command& Add(CommandSpec spec) { return Make<Command>(std::move(spec)); }
+  TextBox& Add(TextBoxSpec spec) { return Make<TextBox>(std::move(spec)); }
 
   // Front to back.
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
@@ -49,6 +52,11 @@ class Form {
   void SetBackColor(Colour colour);
   const std::string& Picture() const { return picture_; }
   void SetPicture(std::string picture);
+
+  // The text box that gets the keyboard: the one last clicked, or else the frontmost, as long as
+  // it is visible and enabled.
+  TextBox* FocusedTextBox() const;
+  void Focus(TextBox& box);
 
   const std::vector<PaintedRect>& PaintedRects() const { return painted_; }
   void AddPaintedRect(PaintedRect rect);
@@ -89,6 +97,7 @@ class Form {
   bool visible_ = false;
   bool enabled_ = true;
   Desktop* desktop_ = nullptr;
+  TextBox* focus_ = nullptr;
 };
 
 }  // namespace tallerion

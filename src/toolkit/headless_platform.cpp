@@ -33,10 +33,25 @@ void HeadlessPlatform::CloseAt(double at) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Close, {}, {}});
 }
 
+void HeadlessPlatform::TypeAt(double at, std::string utf8) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Type, {}, {}, std::move(utf8)});
+}
+void HeadlessPlatform::KeyAt(double at, Key key, Modifiers modifiers) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Key, {}, {}, {}, key, modifiers});
+}
+
 void HeadlessPlatform::Expand(const Action& action) {
   using Type = InputEvent::Type;
   if (action.kind == Action::Kind::Close) {
     queued_.push_back({Type::Close, {}});
+    return;
+  }
+  if (action.kind == Action::Kind::Type) {
+    queued_.push_back({.type = Type::TextInput, .text = action.text});
+    return;
+  }
+  if (action.kind == Action::Kind::Key) {
+    queued_.push_back({.type = Type::KeyDown, .key = action.key, .modifiers = action.modifiers});
     return;
   }
   Point at = action.point;

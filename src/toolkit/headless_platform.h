@@ -27,6 +27,12 @@ class HeadlessPlatform : public Platform {
   void MoveOverAt(double at, std::string control);
   void MoveToAt(double at, Point point);
   void CloseAt(double at);
+  // Keyboard: text as the keyboard or an input method sends it (UTF-8), and single keys.
+  void TypeAt(double at, std::string utf8);
+  void KeyAt(double at, Key key, Modifiers modifiers = {});
+  // What the system clipboard holds, for pasting.
+  void SetClipboard(std::string text) { clipboard_ = std::move(text); }
+  std::string ClipboardText() override { return clipboard_; }
 
   double Now() override { return now_; }
   std::optional<InputEvent> NextEvent(std::optional<double> deadline) override;
@@ -40,9 +46,12 @@ class HeadlessPlatform : public Platform {
  private:
   struct Action {
     double at;
-    enum class Kind { Click, Move, Close } kind;
+    enum class Kind { Click, Move, Close, Type, Key } kind;
     std::string control;
     Point point;
+    std::string text{};
+    Key key = Key::Unknown;
+    Modifiers modifiers{};
   };
   void Expand(const Action& action);
 
@@ -52,6 +61,7 @@ class HeadlessPlatform : public Platform {
   const Desktop* desktop_ = nullptr;
   std::vector<Message> messages_;
   int sleeps_ = 0;
+  std::string clipboard_;
 };
 
 }  // namespace tallerion

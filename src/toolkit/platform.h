@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/input_event.h"
@@ -28,6 +29,9 @@ class Platform {
 
   // A modal box with an OK button only; returns when it is closed.
   virtual void ShowMessage(std::string_view title, std::string_view text) = 0;
+
+  // The text on the system clipboard, for pasting; a platform without one pastes nothing.
+  virtual std::string ClipboardText() { return {}; }
 };
 
 }  // namespace tallerion

@@ -1,10 +1,12 @@
 #include "toolkit/sdl_platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "toolkit/desktop.h"
 #include "toolkit/renderer.h"
+#include "toolkit/sdl_keys.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
 
@@ -64,6 +66,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     throw NoDisplay("cannot open a window: " + error);
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
+  // SDL starts with text input on; it stays off until a text box is shown.
+  SDL_StopTextInput();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -136,8 +140,16 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
         ToggleFullscreen();
         return InputEvent{Type::Expose, {}};
       }
-      return std::nullopt;
+      const Key mapped = KeyFromSdl(key);
+      if (mapped == Key::Unknown)
+        return std::nullopt;
+      return InputEvent{.type = Type::KeyDown,
+                        .key = mapped,
+                        .modifiers = ModifiersFromSdl(event.key.keysym.mod),
+                        .repeat = event.key.repeat != 0};
     }
+    case SDL_TEXTINPUT:
+      return InputEvent{.type = Type::TextInput, .text = event.text.text};
     default:
       return std::nullopt;
   }
@@ -147,26 +159,65 @@ std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline)
   for (;;) {
     SDL_Event event;
     bool got = false;
-    if (deadline) {
-      const double left = *deadline - Now();
-      if (left <= 0)
+    // A blinking caret wakes the wait at its next toggle, and only then.
+    std::optional<double> wake = deadline;
+    if (text_box_ != nullptr) {
+      const double toggle = blink_.NextToggle(Now());
+      if (!wake || toggle < *wake)
+        wake = toggle;
+    }
+    if (wake) {
+      if (deadline && *deadline - Now() <= 0)
         return std::nullopt;
       // Round up so the wait never wakes just short of the deadline and spins.
-      const int ms = static_cast<int>(std::ceil(left * 1000.0));
+      const int ms = static_cast<int>(std::ceil(std::max(0.0, *wake - Now()) * 1000.0));
       got = SDL_WaitEventTimeout(&event, ms) != 0;
     } else {
       got = SDL_WaitEvent(&event) != 0;
     }
-    if (!got)
+    if (!got) {
+      if (text_box_ != nullptr && desktop_ != nullptr)
+        Present(*desktop_);
       continue;
+    }
     if (auto translated = Translate(event))
       return translated;
   }
 }
 
+void SdlPlatform::FollowTextBox(const Desktop& desktop) {
+  desktop_ = &desktop;
+  const TextBox* box = desktop.FocusedTextBox();
+  if (box == text_box_)
+    return;
+  if (box == nullptr) {
+    SDL_StopTextInput();
+  } else {
+    // Tells an input method where its candidates should appear: below the box.
+    int window_w = 0;
+    int window_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    const Viewport view = Viewport::Fit(window_w, window_h);
+    const Rect r = box->Box();
+    SDL_Rect rect{static_cast<int>(view.offset_x + r.left * view.scale),
+                  static_cast<int>(view.offset_y + r.top * view.scale),
+                  static_cast<int>(r.width * view.scale), static_cast<int>(r.height * view.scale)};
+    SDL_SetTextInputRect(&rect);
+    if (text_box_ == nullptr)
+      SDL_StartTextInput();
+  }
+  text_box_ = box;
+}
+
 void SdlPlatform::Present(const Desktop& desktop) {
+  FollowTextBox(desktop);
   const Form* front = desktop.Front();
-  if (!needs_paint_ && desktop.Revision() == painted_revision_ && front == painted_front_)
+  const bool changed =
+      needs_paint_ || desktop.Revision() != painted_revision_ || front != painted_front_;
+  if (changed)
+    blink_.Restart(Now());
+  const bool caret = text_box_ != nullptr && blink_.On(Now());
+  if (!changed && caret == painted_caret_)
     return;
   // The warm-up owns the picture cache and text layout until here.
   if (prewarm_.joinable())
@@ -179,7 +230,7 @@ void SdlPlatform::Present(const Desktop& desktop) {
   const auto paint = [&](cairo_surface_t* surface) {
     cairo_t* cr = cairo_create(surface);
     if (front != nullptr) {
-      PaintForm(cr, *front, w, h, pictures_);
+      PaintForm(cr, *front, w, h, pictures_, caret);
     } else {
       PaintEmpty(cr, w, h);
     }
@@ -211,7 +262,15 @@ void SdlPlatform::Present(const Desktop& desktop) {
   SDL_UpdateWindowSurface(window_);
   painted_revision_ = desktop.Revision();
   painted_front_ = front;
+  painted_caret_ = caret;
   needs_paint_ = false;
+}
+
+std::string SdlPlatform::ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text != nullptr ? text : "";
+  SDL_free(text);
+  return copy;
 }
 
 void SdlPlatform::ShowMessage(std::string_view title, std::string_view text) {
