@@ -1,6 +1,8 @@
 // Paints a screen of the game to a PNG file through the headless platform, for review.
-// Usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] FORM OUT.png
-// FORM is a screen name such as Form1; --move-over hovers the mouse over a control first.
+// Usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] [--type TEXT] FORM
+//        OUT.png
+// FORM is a screen name such as Form1; --move-over hovers the mouse over a control first;
+// --type types the text into the screen's text box (Form2's name).
 #include <cairo.h>
 
 #include <chrono>
@@ -14,6 +16,9 @@
 #include "app/app.h"
 #include "media/recording_sound_output.h"
 #include "screens/main_menu.h"
+#include "screens/name_entry.h"
+#include "screens/rules_first_page.h"
+#include "screens/rules_second_page.h"
 #include "toolkit/headless_platform.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/renderer.h"
@@ -21,8 +26,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] FORM "
-               "OUT.png\n";
+  std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] "
+               "[--type TEXT] FORM OUT.png\n";
   return 2;
 }
 
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
   int height = 1080;
   std::filesystem::path pictures = std::filesystem::current_path() / "pictures";
   std::string hover;
+  std::string typed;
   std::string form_name;
   std::string out;
   for (int i = 1; i < argc; ++i) {
@@ -46,6 +52,8 @@ int main(int argc, char** argv) {
       pictures = argv[++i];
     } else if (arg == "--move-over" && i + 1 < argc) {
       hover = argv[++i];
+    } else if (arg == "--type" && i + 1 < argc) {
+      typed = argv[++i];
     } else if (form_name.empty()) {
       form_name = arg;
     } else if (out.empty()) {
@@ -65,6 +73,9 @@ int main(int argc, char** argv) {
   App app(platform, sound, scratch);
   const std::map<std::string, std::function<Form&()>> screens{
       {"Form1", [&]() -> Form& { return app.Form1(); }},
+      {"Form2", [&]() -> Form& { return app.Form2(); }},
+      {"Form3", [&]() -> Form& { return app.Form3(); }},
+      {"Form4", [&]() -> Form& { return app.Form4(); }},
   };
   const auto screen = screens.find(form_name);
   if (screen == screens.end()) {
@@ -72,6 +83,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   Form& form = screen->second();
+  if (!typed.empty()) {
+    TextBox* box = form.FocusedTextBox();
+    if (box == nullptr) {
+      std::cerr << "paint_screen: " << form_name << " has no text box to type in\n";
+      return 2;
+    }
+    box->Insert(typed);
+  }
   if (!hover.empty()) {
     platform.MoveOverAt(platform.Now(), hover);
     app.Wait(0.001f);

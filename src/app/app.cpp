@@ -5,6 +5,9 @@
 #include "app/program_exit.h"
 #include "media/wait.h"
 #include "screens/main_menu.h"
+#include "screens/name_entry.h"
+#include "screens/rules_first_page.h"
+#include "screens/rules_second_page.h"
 
 namespace tallerion {
 
@@ -31,6 +34,18 @@ T& App::Touch(std::unique_ptr<T>& slot) {
 
 screens::Form1& App::Form1() {
   return Touch(form1_);
+}
+
+screens::Form2& App::Form2() {
+  return Touch(form2_);
+}
+
+screens::Form3& App::Form3() {
+  return Touch(form3_);
+}
+
+screens::Form4& App::Form4() {
+  return Touch(form4_);
 }
 
 void App::Start() {

@@ -15,7 +15,10 @@ namespace tallerion {
 
 namespace screens {
 class Form1;
-}
+class Form2;
+class Form3;
+class Form4;
+}  // namespace screens
 
 // The context every operation of the game gets: the screens, the state files, sound, the clock
 // and the random generator. Screens are created the first time they are touched, through their
@@ -28,6 +31,9 @@ class App {
   App& operator=(const App&) = delete;
 
   screens::Form1& Form1();
+  screens::Form2& Form2();
+  screens::Form3& Form3();
+  screens::Form4& Form4();
 
   // Starts the program: the main menu's load step.
   void Start();
@@ -58,6 +64,9 @@ class App {
   Sound sound_;
   std::mt19937_64 random_;
   std::unique_ptr<screens::Form1> form1_;
+  std::unique_ptr<screens::Form2> form2_;
+  std::unique_ptr<screens::Form3> form3_;
+  std::unique_ptr<screens::Form4> form4_;
 };
 
 }  // namespace tallerion

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "screens/name_entry.h"
+#include "screens/rules_first_page.h"
 
 namespace tallerion::screens {
 
@@ -60,6 +62,8 @@ Form1::Form1(App& app)
   Label5.onMouseMove = [this] { MenuHover(HoverTarget::Exit); };
   onMouseMove = [this] { MenuHover(HoverTarget::Background); };
 
+  Label2.onClick = [this] { app_.Form3().OpenRules(); };
+  Label4.onClick = [this] { app_.Form2().OpenNameEntry(); };
   Label5.onClick = [this] { ExitProgram(); };
 }
 
