@@ -185,6 +185,24 @@ std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline)
   }
 }
 
+namespace {
+
+// The device pixels a box of the form covers, a pixel wider all round for antialiased edges.
+SDL_Rect DeviceRect(Rect box, int pixel_width, int pixel_height) {
+  const Viewport view = Viewport::Fit(pixel_width, pixel_height);
+  const int left = std::max(0, static_cast<int>(view.offset_x + box.left * view.scale) - 1);
+  const int top = std::max(0, static_cast<int>(view.offset_y + box.top * view.scale) - 1);
+  const int right = std::min(
+      pixel_width,
+      static_cast<int>(std::ceil(view.offset_x + (box.left + box.width) * view.scale)) + 1);
+  const int bottom = std::min(
+      pixel_height,
+      static_cast<int>(std::ceil(view.offset_y + (box.top + box.height) * view.scale)) + 1);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
 void SdlPlatform::FollowTextBox(const Desktop& desktop) {
   desktop_ = &desktop;
   const TextBox* box = desktop.FocusedTextBox();
@@ -219,6 +237,7 @@ void SdlPlatform::Present(const Desktop& desktop) {
   const bool caret = text_box_ != nullptr && blink_.On(Now());
   if (!changed && caret == painted_caret_)
     return;
+  // A blink changes nothing but the caret: only its box is painted and sent to the screen.
   // The warm-up owns the picture cache and text layout until here.
   if (prewarm_.joinable())
     prewarm_.join();
@@ -227,8 +246,15 @@ void SdlPlatform::Present(const Desktop& desktop) {
     return;
   const int w = target->w;
   const int h = target->h;
+  std::optional<SDL_Rect> only;
+  if (!changed && text_box_ != nullptr)
+    only = DeviceRect(text_box_->Box(), w, h);
   const auto paint = [&](cairo_surface_t* surface) {
     cairo_t* cr = cairo_create(surface);
+    if (only) {
+      cairo_rectangle(cr, only->x, only->y, only->w, only->h);
+      cairo_clip(cr);
+    }
     if (front != nullptr) {
       PaintForm(cr, *front, w, h, pictures_, caret);
     } else {
@@ -259,7 +285,11 @@ void SdlPlatform::Present(const Desktop& desktop) {
                       cairo_image_surface_get_stride(canvas_.get()), target->format->format,
                       target->pixels, target->pitch);
   }
-  SDL_UpdateWindowSurface(window_);
+  if (only) {
+    SDL_UpdateWindowSurfaceRects(window_, &*only, 1);
+  } else {
+    SDL_UpdateWindowSurface(window_);
+  }
   painted_revision_ = desktop.Revision();
   painted_front_ = front;
   painted_caret_ = caret;

@@ -17,6 +17,8 @@
 
 namespace tallerion {
 
+class TextBox;
+
 // The machine has no display the game can open a window on.
 struct NoDisplay : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -63,7 +65,7 @@ class SdlPlatform : public Platform {
   bool needs_paint_ = true;
   // The keyboard's text box, as of the last paint: text input and the caret follow it.
   const Desktop* desktop_ = nullptr;
-  const void* text_box_ = nullptr;
+  const TextBox* text_box_ = nullptr;
   CaretBlink blink_;
   bool painted_caret_ = false;
   std::uint64_t start_counter_;
