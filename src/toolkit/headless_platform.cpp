@@ -34,10 +34,15 @@ void HeadlessPlatform::CloseAt(double at) {
 }
 
 void HeadlessPlatform::TypeAt(double at, std::string utf8) {
-  InsertInTimeOrder(script_, Action{at, Action::Kind::Type, {}, {}, std::move(utf8)});
+  Action action{at, Action::Kind::Type, {}, {}};
+  action.text = std::move(utf8);
+  InsertInTimeOrder(script_, std::move(action));
 }
 void HeadlessPlatform::KeyAt(double at, Key key, Modifiers modifiers) {
-  InsertInTimeOrder(script_, Action{at, Action::Kind::Key, {}, {}, {}, key, modifiers});
+  Action action{at, Action::Kind::Key, {}, {}};
+  action.key = key;
+  action.modifiers = modifiers;
+  InsertInTimeOrder(script_, std::move(action));
 }
 
 void HeadlessPlatform::Expand(const Action& action) {

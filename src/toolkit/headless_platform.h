@@ -49,6 +49,7 @@ class HeadlessPlatform : public Platform {
     enum class Kind { Click, Move, Close, Type, Key } kind;
     std::string control;
     Point point;
+    // Keyboard actions, set by name.
     std::string text{};
     Key key = Key::Unknown;
     Modifiers modifiers{};
