@@ -65,6 +65,24 @@ struct Scene {
 const std::map<std::string, Scene, std::less<>>& Scenes() {
   static const std::map<std::string, Scene, std::less<>> scenes{
       {"Form1", {[](App&, HeadlessPlatform&, const SceneOptions&) {}, 0}},
+      {"Form2",
+       {[](App&, HeadlessPlatform& platform, const SceneOptions& options) {
+          platform.ClickAt(kNewGameAt, "Label4");  // Név megadása: 3 s of jo.wav first
+          if (!options.typed.empty())
+            platform.TypeAt(kNewGameAt + 3.5, options.typed);
+        },
+        kNewGameAt + 4}},
+      {"Form3",
+       {[](App&, HeadlessPlatform& platform, const SceneOptions&) {
+          platform.ClickAt(kNewGameAt, "Label2");  // Játékmenetről
+        },
+        kNewGameAt + 4}},
+      {"Form4",
+       {[](App&, HeadlessPlatform& platform, const SceneOptions&) {
+          platform.ClickAt(kNewGameAt, "Label2");
+          platform.ClickAt(kNewGameAt + 4, "Label1");  // Következő oldal >>>
+        },
+        kNewGameAt + 5}},
       {"Form6", {StartNewGame, kQuestionAt - 1}},
       {"Form6:question", {AskQuestion, kRevealedAt}},
       {"Form6:answered",

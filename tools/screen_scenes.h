@@ -26,7 +26,8 @@ class SeededRandom : public RandomSource {
 
 // What a scene may be told besides its name.
 struct SceneOptions {
-  int level = 1;  // the level of the question a game scene shows
+  int level = 1;        // the level of the question a game scene shows
+  std::string typed{};  // what the name-entry scene types into its box
 };
 
 // The scenes that tools can bring a game to, by name ("Form1", "Form6:question", ...).

@@ -5,7 +5,10 @@
 #include "screens/continue_screen.h"
 #include "screens/game_screen.h"
 #include "screens/main_menu.h"
+#include "screens/name_entry.h"
 #include "screens/prize_screen.h"
+#include "screens/rules_first_page.h"
+#include "screens/rules_second_page.h"
 #include "screens/wrong_answer_screen.h"
 
 namespace tallerion {
@@ -50,6 +53,18 @@ screens::Form8& App::Form8() {
 
 screens::Form9& App::Form9() {
   return Touch(form9_);
+}
+
+screens::Form2& App::Form2() {
+  return Touch(form2_);
+}
+
+screens::Form3& App::Form3() {
+  return Touch(form3_);
+}
+
+screens::Form4& App::Form4() {
+  return Touch(form4_);
 }
 
 void App::Start() {

@@ -15,6 +15,9 @@ namespace tallerion {
 
 namespace screens {
 class Form1;
+class Form2;
+class Form3;
+class Form4;
 class Form6;
 class Form7;
 class Form8;
@@ -32,6 +35,9 @@ class App {
   App& operator=(const App&) = delete;
 
   screens::Form1& Form1();
+  screens::Form2& Form2();
+  screens::Form3& Form3();
+  screens::Form4& Form4();
   screens::Form6& Form6();
   screens::Form7& Form7();
   screens::Form8& Form8();
@@ -68,6 +74,9 @@ class App {
   ClockSeededRandom clock_random_;
   RandomSource* random_ = &clock_random_;
   std::unique_ptr<screens::Form1> form1_;
+  std::unique_ptr<screens::Form2> form2_;
+  std::unique_ptr<screens::Form3> form3_;
+  std::unique_ptr<screens::Form4> form4_;
   std::unique_ptr<screens::Form6> form6_;
   std::unique_ptr<screens::Form7> form7_;
   std::unique_ptr<screens::Form8> form8_;

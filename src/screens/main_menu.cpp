@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "screens/name_entry.h"
 #include "screens/new_game.h"
+#include "screens/rules_first_page.h"
 
 namespace tallerion::screens {
 
@@ -63,6 +65,8 @@ Form1::Form1(App& app)
 
   Label1.onClick = [&app] { NewGame(app); };
   Image1.onClick = [&app] { NewGame(app); };
+  Label2.onClick = [this] { app_.Form3().OpenRules(); };
+  Label4.onClick = [this] { app_.Form2().OpenNameEntry(); };
   Label5.onClick = [this] { ExitProgram(); };
 }
 

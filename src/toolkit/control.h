@@ -12,7 +12,7 @@ namespace tallerion {
 
 class Form;
 
-enum class ControlKind { Label, Image, Line, Shape, Command };
+enum class ControlKind { Label, Image, Line, Shape, Command, TextBox };
 
 // What every control has: a name, a box in twips, visible and enabled, and its two events.
 // Every setter tells the owning form that it must be painted again.

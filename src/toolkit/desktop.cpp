@@ -59,11 +59,26 @@ Form* Desktop::Front() const {
   return nullptr;
 }
 
+TextBox* Desktop::FocusedTextBox() const {
+  const Form* form = Front();
+  return form != nullptr && form->Enabled() ? form->FocusedTextBox() : nullptr;
+}
+
 void Desktop::Dispatch(const InputEvent& event) {
   Form* form = Front();
   if (form == nullptr)
     return;
   using Type = InputEvent::Type;
+  if (event.type == Type::KeyDown || event.type == Type::TextInput) {
+    if (TextBox* box = FocusedTextBox()) {
+      if (event.type == Type::TextInput) {
+        box->Insert(event.text);
+      } else {
+        box->KeyDown(event.key, event.modifiers, clipboard_);
+      }
+    }
+    return;
+  }
   if (event.type != Type::MouseDown && event.type != Type::MouseUp &&
       event.type != Type::MouseMove) {
     return;
@@ -71,6 +86,13 @@ void Desktop::Dispatch(const InputEvent& event) {
   Control* hit = form->HitTest(event.at);
 
   if (event.type == Type::MouseDown) {
+    // A press in a text box gives it the keyboard and puts its caret there.
+    if (hit != nullptr && hit->Kind() == ControlKind::TextBox && hit->Enabled() &&
+        form->Enabled()) {
+      auto& box = static_cast<TextBox&>(*hit);
+      form->Focus(box);
+      box.PlaceCaretAt(event.at);
+    }
     pressed_ = true;
     pressed_form_ = form;
     pressed_control_ = hit;

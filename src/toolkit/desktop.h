@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "toolkit/form.h"
@@ -23,8 +25,14 @@ class Desktop {
   std::uint64_t Revision() const { return revision_; }
   void Invalidate() { ++revision_; }
 
-  // Routes one pointer event to the front form, its hit control or its own handlers.
+  // Routes one pointer event to the front form, its hit control or its own handlers, and one
+  // key or text event to the front form's focused text box.
   void Dispatch(const InputEvent& event);
+
+  // The text box that gets the keyboard now, if the front form takes input and has one.
+  TextBox* FocusedTextBox() const;
+  // Where Ctrl+V in a text box takes its text from.
+  void SetClipboard(std::function<std::string()> read) { clipboard_ = std::move(read); }
 
  private:
   std::vector<Form*> forms_;  // back to front
@@ -33,6 +41,7 @@ class Desktop {
   Form* pressed_form_ = nullptr;
   Control* pressed_control_ = nullptr;
   bool pressed_ = false;
+  std::function<std::string()> clipboard_;
 };
 
 }  // namespace tallerion

@@ -19,7 +19,9 @@ class DepthGuard {
 }  // namespace
 
 EventLoop::EventLoop(Platform& platform, Desktop& desktop)
-    : platform_(platform), desktop_(desktop) {}
+    : platform_(platform), desktop_(desktop) {
+  desktop_.SetClipboard([&platform] { return platform.ClipboardText(); });
+}
 
 bool EventLoop::DispatchNext(std::optional<double> deadline) {
   platform_.Present(desktop_);

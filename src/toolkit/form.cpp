@@ -9,12 +9,20 @@ namespace tallerion {
 Form::Form(std::string name, std::string title)
     : name_(std::move(name)), title_(std::move(title)) {}
 
+namespace {
+
+// Buttons and text boxes are windows of their own, above whatever is drawn on the form.
+bool IsWindowed(ControlKind kind) {
+  return kind == ControlKind::Command || kind == ControlKind::TextBox;
+}
+
+}  // namespace
+
 void Form::Insert(std::unique_ptr<Control> control) {
   control->owner_ = this;
-  if (control->Kind() == ControlKind::Command) {
-    const auto first_other = std::find_if(controls_.begin(), controls_.end(), [](const auto& c) {
-      return c->Kind() != ControlKind::Command;
-    });
+  if (IsWindowed(control->Kind())) {
+    const auto first_other = std::find_if(controls_.begin(), controls_.end(),
+                                          [](const auto& c) { return !IsWindowed(c->Kind()); });
     controls_.insert(first_other, std::move(control));
   } else {
     controls_.push_back(std::move(control));
@@ -37,6 +45,26 @@ Control* Form::HitTest(Point point) const {
     }
   }
   return nullptr;
+}
+
+TextBox* Form::FocusedTextBox() const {
+  const auto takes_keys = [](const Control* c) {
+    return c != nullptr && c->Kind() == ControlKind::TextBox && c->Visible() && c->Enabled();
+  };
+  if (takes_keys(focus_))
+    return focus_;
+  for (const auto& control : controls_) {
+    if (takes_keys(control.get()))
+      return static_cast<TextBox*>(control.get());
+  }
+  return nullptr;
+}
+
+void Form::Focus(TextBox& box) {
+  if (focus_ == &box)
+    return;
+  focus_ = &box;
+  Invalidate();
 }
 
 void Form::SetBackColor(Colour colour) {

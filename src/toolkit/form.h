@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/text_box.h"
 
 namespace tallerion {
 
@@ -33,12 +34,14 @@ class Form {
   const std::string& Name() const { return name_; }
   const std::string& Title() const { return title_; }
 
-  // Adds a control behind the ones added before it; buttons always go in front of the rest.
+  // Adds a control behind the ones added before it; buttons and text boxes always go in front
+  // of the rest.
   Label& Add(LabelSpec spec) { return Make<Label>(std::move(spec)); }
   Image& Add(ImageSpec spec) { return Make<Image>(std::move(spec)); }
   Line& Add(LineSpec spec) { return Make<Line>(std::move(spec)); }
   Shape& Add(ShapeSpec spec) { return Make<Shape>(std::move(spec)); }
   Command& Add(CommandSpec spec) { return Make<Command>(std::move(spec)); }
+  TextBox& Add(TextBoxSpec spec) { return Make<TextBox>(std::move(spec)); }
 
   // Front to back.
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
@@ -64,7 +67,13 @@ class Form {
   const std::vector<PaintedRect>& BackgroundPanels() const { return panels_; }
   void AddBackgroundPanel(PaintedRect panel);
 
+  // The text box that gets the keyboard: the one last clicked, or else the frontmost, as long as
+  // it is visible and enabled.
+  TextBox* FocusedTextBox() const;
+  void Focus(TextBox& box);
+
   // Rectangles painted on the surface at run time (over the panels) and removed again.
+
   const std::vector<PaintedRect>& PaintedRects() const { return painted_; }
   void AddPaintedRect(PaintedRect rect);
   void ClearPaintedRects();
@@ -107,6 +116,7 @@ class Form {
   bool visible_ = false;
   bool enabled_ = true;
   Desktop* desktop_ = nullptr;
+  TextBox* focus_ = nullptr;
 };
 
 }  // namespace tallerion

@@ -36,6 +36,18 @@ void HeadlessPlatform::ProbeAt(double at, std::function<void()> probe) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Probe, {}, {}, std::move(probe)});
 }
 
+void HeadlessPlatform::TypeAt(double at, std::string utf8) {
+  Action action{at, Action::Kind::Type, {}, {}};
+  action.text = std::move(utf8);
+  InsertInTimeOrder(script_, std::move(action));
+}
+void HeadlessPlatform::KeyAt(double at, Key key, Modifiers modifiers) {
+  Action action{at, Action::Kind::Key, {}, {}};
+  action.key = key;
+  action.modifiers = modifiers;
+  InsertInTimeOrder(script_, std::move(action));
+}
+
 void HeadlessPlatform::Expand(const Action& action) {
   using Type = InputEvent::Type;
   if (action.kind == Action::Kind::Probe) {
@@ -44,6 +56,14 @@ void HeadlessPlatform::Expand(const Action& action) {
   }
   if (action.kind == Action::Kind::Close) {
     queued_.push_back({Type::Close, {}});
+    return;
+  }
+  if (action.kind == Action::Kind::Type) {
+    queued_.push_back({.type = Type::TextInput, .text = action.text});
+    return;
+  }
+  if (action.kind == Action::Kind::Key) {
+    queued_.push_back({.type = Type::KeyDown, .key = action.key, .modifiers = action.modifiers});
     return;
   }
   Point at = action.point;

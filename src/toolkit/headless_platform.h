@@ -35,6 +35,12 @@ class HeadlessPlatform : public Platform {
   // Keeps the top level running (and its timer ticking) until the clock reaches the time, even
   // after the script's last input. Without it the top level returns once the script is done.
   void StopAt(double at) { stop_at_ = at; }
+  // Keyboard: text as the keyboard or an input method sends it (UTF-8), and single keys.
+  void TypeAt(double at, std::string utf8);
+  void KeyAt(double at, Key key, Modifiers modifiers = {});
+  // What the system clipboard holds, for pasting.
+  void SetClipboard(std::string text) { clipboard_ = std::move(text); }
+  std::string ClipboardText() override { return clipboard_; }
 
   double Now() override { return now_; }
   std::optional<InputEvent> NextEvent(std::optional<double> deadline) override;
@@ -49,10 +55,14 @@ class HeadlessPlatform : public Platform {
  private:
   struct Action {
     double at;
-    enum class Kind { Click, Move, Close, Probe } kind;
+    enum class Kind { Click, Move, Close, Probe, Type, Key } kind;
     std::string control;
     Point point;
     std::function<void()> probe{};
+    // Keyboard actions, set by name.
+    std::string text{};
+    Key key = Key::Unknown;
+    Modifiers modifiers{};
   };
   void Expand(const Action& action);
 
@@ -63,6 +73,7 @@ class HeadlessPlatform : public Platform {
   const Desktop* desktop_ = nullptr;
   std::vector<Message> messages_;
   int sleeps_ = 0;
+  std::string clipboard_;
 };
 
 }  // namespace tallerion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/input_event.h"
@@ -31,6 +32,8 @@ class Platform {
 
   // True once no input can come again and the top level should return (a finished test script).
   virtual bool InputEnded() const { return false; }
+  // The text on the system clipboard, for pasting; a platform without one pastes nothing.
+  virtual std::string ClipboardText() { return {}; }
 };
 
 }  // namespace tallerion

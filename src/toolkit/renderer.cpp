@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "toolkit/text_box_painter.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
 
@@ -144,7 +145,7 @@ void PaintEmpty(cairo_t* cr, int pixel_width, int pixel_height) {
 }
 
 void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
-               PictureCache& pictures) {
+               PictureCache& pictures, bool show_caret) {
   const Viewport view = Viewport::Fit(pixel_width, pixel_height);
   PaintBars(cr, view, pixel_width, pixel_height);
   cairo_save(cr);
@@ -189,6 +190,10 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
         break;
       case ControlKind::Command:
         PaintCommand(cr, view, pictures, static_cast<const Command&>(control));
+        break;
+      case ControlKind::TextBox:
+        PaintTextBox(cr, static_cast<const TextBox&>(control),
+                     show_caret && &control == form.FocusedTextBox());
         break;
     }
   }

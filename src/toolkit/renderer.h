@@ -8,9 +8,10 @@
 namespace tallerion {
 
 // Paints a form into a cairo context of the given device size: letterboxed, every shape and
-// every glyph drawn at the device resolution.
+// every glyph drawn at the device resolution. The caret of the focused text box is drawn when
+// asked: its blinking is the window's business.
 void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
-               PictureCache& pictures);
+               PictureCache& pictures, bool show_caret = true);
 
 // Paints a black window (no form is visible).
 void PaintEmpty(cairo_t* cr, int pixel_width, int pixel_height);

@@ -1,10 +1,12 @@
 #include "toolkit/sdl_platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "toolkit/desktop.h"
 #include "toolkit/renderer.h"
+#include "toolkit/sdl_keys.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
 
@@ -64,6 +66,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     throw NoDisplay("cannot open a window: " + error);
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
+  // SDL starts with text input on; it stays off until a text box is shown.
+  SDL_StopTextInput();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -136,8 +140,16 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
         ToggleFullscreen();
         return InputEvent{Type::Expose, {}};
       }
-      return std::nullopt;
+      const Key mapped = KeyFromSdl(key);
+      if (mapped == Key::Unknown)
+        return std::nullopt;
+      return InputEvent{.type = Type::KeyDown,
+                        .key = mapped,
+                        .modifiers = ModifiersFromSdl(event.key.keysym.mod),
+                        .repeat = event.key.repeat != 0};
     }
+    case SDL_TEXTINPUT:
+      return InputEvent{.type = Type::TextInput, .text = event.text.text};
     default:
       return std::nullopt;
   }
@@ -147,27 +159,85 @@ std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline)
   for (;;) {
     SDL_Event event;
     bool got = false;
-    if (deadline) {
-      const double left = *deadline - Now();
-      if (left <= 0)
+    // A blinking caret wakes the wait at its next toggle, and only then.
+    std::optional<double> wake = deadline;
+    if (text_box_ != nullptr) {
+      const double toggle = blink_.NextToggle(Now());
+      if (!wake || toggle < *wake)
+        wake = toggle;
+    }
+    if (wake) {
+      if (deadline && *deadline - Now() <= 0)
         return std::nullopt;
       // Round up so the wait never wakes just short of the deadline and spins.
-      const int ms = static_cast<int>(std::ceil(left * 1000.0));
+      const int ms = static_cast<int>(std::ceil(std::max(0.0, *wake - Now()) * 1000.0));
       got = SDL_WaitEventTimeout(&event, ms) != 0;
     } else {
       got = SDL_WaitEvent(&event) != 0;
     }
-    if (!got)
+    if (!got) {
+      if (text_box_ != nullptr && desktop_ != nullptr)
+        Present(*desktop_);
       continue;
+    }
     if (auto translated = Translate(event))
       return translated;
   }
 }
 
-void SdlPlatform::Present(const Desktop& desktop) {
-  const Form* front = desktop.Front();
-  if (!needs_paint_ && desktop.Revision() == painted_revision_ && front == painted_front_)
+namespace {
+
+// The device pixels a box of the form covers, a pixel wider all round for antialiased edges.
+SDL_Rect DeviceRect(Rect box, int pixel_width, int pixel_height) {
+  const Viewport view = Viewport::Fit(pixel_width, pixel_height);
+  const int left = std::max(0, static_cast<int>(view.offset_x + box.left * view.scale) - 1);
+  const int top = std::max(0, static_cast<int>(view.offset_y + box.top * view.scale) - 1);
+  const int right = std::min(
+      pixel_width,
+      static_cast<int>(std::ceil(view.offset_x + (box.left + box.width) * view.scale)) + 1);
+  const int bottom = std::min(
+      pixel_height,
+      static_cast<int>(std::ceil(view.offset_y + (box.top + box.height) * view.scale)) + 1);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+void SdlPlatform::FollowTextBox(const Desktop& desktop) {
+  desktop_ = &desktop;
+  const TextBox* box = desktop.FocusedTextBox();
+  if (box == text_box_)
     return;
+  if (box == nullptr) {
+    SDL_StopTextInput();
+  } else {
+    // Tells an input method where its candidates should appear: below the box.
+    int window_w = 0;
+    int window_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    const Viewport view = Viewport::Fit(window_w, window_h);
+    const Rect r = box->Box();
+    SDL_Rect rect{static_cast<int>(view.offset_x + r.left * view.scale),
+                  static_cast<int>(view.offset_y + r.top * view.scale),
+                  static_cast<int>(r.width * view.scale), static_cast<int>(r.height * view.scale)};
+    SDL_SetTextInputRect(&rect);
+    if (text_box_ == nullptr)
+      SDL_StartTextInput();
+  }
+  text_box_ = box;
+}
+
+void SdlPlatform::Present(const Desktop& desktop) {
+  FollowTextBox(desktop);
+  const Form* front = desktop.Front();
+  const bool changed =
+      needs_paint_ || desktop.Revision() != painted_revision_ || front != painted_front_;
+  if (changed)
+    blink_.Restart(Now());
+  const bool caret = text_box_ != nullptr && blink_.On(Now());
+  if (!changed && caret == painted_caret_)
+    return;
+  // A blink changes nothing but the caret: only its box is painted and sent to the screen.
   // The warm-up owns the picture cache and text layout until here.
   if (prewarm_.joinable())
     prewarm_.join();
@@ -176,10 +246,17 @@ void SdlPlatform::Present(const Desktop& desktop) {
     return;
   const int w = target->w;
   const int h = target->h;
+  std::optional<SDL_Rect> only;
+  if (!changed && text_box_ != nullptr)
+    only = DeviceRect(text_box_->Box(), w, h);
   const auto paint = [&](cairo_surface_t* surface) {
     cairo_t* cr = cairo_create(surface);
+    if (only) {
+      cairo_rectangle(cr, only->x, only->y, only->w, only->h);
+      cairo_clip(cr);
+    }
     if (front != nullptr) {
-      PaintForm(cr, *front, w, h, pictures_);
+      PaintForm(cr, *front, w, h, pictures_, caret);
     } else {
       PaintEmpty(cr, w, h);
     }
@@ -208,10 +285,22 @@ void SdlPlatform::Present(const Desktop& desktop) {
                       cairo_image_surface_get_stride(canvas_.get()), target->format->format,
                       target->pixels, target->pitch);
   }
-  SDL_UpdateWindowSurface(window_);
+  if (only) {
+    SDL_UpdateWindowSurfaceRects(window_, &*only, 1);
+  } else {
+    SDL_UpdateWindowSurface(window_);
+  }
   painted_revision_ = desktop.Revision();
   painted_front_ = front;
+  painted_caret_ = caret;
   needs_paint_ = false;
+}
+
+std::string SdlPlatform::ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text != nullptr ? text : "";
+  SDL_free(text);
+  return copy;
 }
 
 void SdlPlatform::ShowMessage(std::string_view title, std::string_view text) {

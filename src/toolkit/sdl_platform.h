@@ -10,11 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/caret_blink.h"
 #include "toolkit/font.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
 
 namespace tallerion {
+
+class TextBox;
 
 // The machine has no display the game can open a window on.
 struct NoDisplay : std::runtime_error {
@@ -23,7 +26,8 @@ struct NoDisplay : std::runtime_error {
 
 // The real platform: one SDL window, full screen on the desktop and high-DPI aware; F11 and
 // Alt+Enter switch to a resizable window and back. Painting goes through Cairo at the window's
-// pixel size.
+// pixel size. Text input is on only while the front form shows a text box to type in, whose
+// caret blinks.
 class SdlPlatform : public Platform {
  public:
   // What the first screen needs: rasterised and loaded on a helper thread while the window is
@@ -43,11 +47,13 @@ class SdlPlatform : public Platform {
   std::optional<InputEvent> NextEvent(std::optional<double> deadline) override;
   void Present(const Desktop& desktop) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
+  std::string ClipboardText() override;
 
  private:
   void ToggleFullscreen();
   Point ToTwips(int window_x, int window_y) const;
   std::optional<InputEvent> Translate(const SDL_Event& event);
+  void FollowTextBox(const Desktop& desktop);
 
   SDL_Window* window_ = nullptr;
   PictureCache pictures_;
@@ -57,6 +63,11 @@ class SdlPlatform : public Platform {
   std::uint64_t painted_revision_ = 0;
   const void* painted_front_ = nullptr;
   bool needs_paint_ = true;
+  // The keyboard's text box, as of the last paint: text input and the caret follow it.
+  const Desktop* desktop_ = nullptr;
+  const TextBox* text_box_ = nullptr;
+  CaretBlink blink_;
+  bool painted_caret_ = false;
   std::uint64_t start_counter_;
   double counter_frequency_;
 };

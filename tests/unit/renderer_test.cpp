@@ -99,5 +99,40 @@ TEST(Renderer, DrawsTheSameFormCrisplyAtAnyScale) {
   }
 }
 
+TEST(Renderer, ATextBoxKeepsItsTextAndCaretInsideItsBox) {
+  PictureCache pictures(".");
+  Form form("FormT", "T");
+  form.SetBackColor(Rgb(0, 0, 255));
+  TextBox& box = form.Add(TextBoxSpec{.name = "Text1",
+                                      .box = {3240, 3960, 3135, 405},
+                                      .font = {.face = "Times New Roman", .points = 14.25},
+                                      .fore = Rgb(255, 255, 255),
+                                      .back = Rgb(128, 0, 128),
+                                      .alignment = Alignment::Centre});
+  // At 640 x 480 the box is 216,264 209 x 27 pixels.
+  const Rect inside{216, 264, 209, 27};
+  const Rect whole{0, 0, 640, 480};
+  std::string long_name;
+  for (int i = 0; i < 2000; ++i)
+    long_name += "Őű ";
+  for (const std::string& text : {std::string("Kő"), long_name}) {
+    box.SetText(text);
+    Canvas with_caret(640, 480);
+    with_caret.Paint(form, pictures);
+    const int white_inside = with_caret.CountNear(inside, Rgb(255, 255, 255));
+    EXPECT_GT(white_inside, 20) << text.size();
+    EXPECT_EQ(with_caret.CountNear(whole, Rgb(255, 255, 255)), white_inside)
+        << "ink outside the box, " << text.size() << " bytes";
+    EXPECT_GT(with_caret.CountNear(inside, Rgb(128, 0, 128)), inside.width * inside.height / 2);
+
+    Canvas without_caret(640, 480);
+    cairo_t* cr = cairo_create(without_caret.surface.get());
+    PaintForm(cr, form, 640, 480, pictures, false);
+    cairo_destroy(cr);
+    cairo_surface_flush(without_caret.surface.get());
+    EXPECT_LT(without_caret.CountNear(inside, Rgb(255, 255, 255)), white_inside) << text.size();
+  }
+}
+
 }  // namespace
 }  // namespace tallerion

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "toolkit/text_box.h"
+
+namespace tallerion {
+
+// Paints a one-line text box in form twips: its back colour in a sunken border, its text set
+// as plain text in one line, and the caret if it is to be shown.
+void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret);
+
+}  // namespace tallerion
