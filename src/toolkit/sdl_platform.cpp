@@ -22,6 +22,10 @@ constexpr int kWindowedHeight = 720;
 SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up)
     : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The game paints every pixel itself; the window system's own frame buffer (shared memory on
+  // X11) shows it without a GPU context, which on a machine without a graphics card would be a
+  // software renderer costing tens of milliseconds per frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());
   }
