@@ -59,6 +59,7 @@ class Form6 : public Form {
   };
   Remembered& NextQuestionValues() { return next_question_values_; }
   QuestionSlot& CurrentQuestion() { return current_question_; }
+  const QuestionSlot& CurrentQuestion() const { return current_question_; }
   // The correct letter as the fifty-fifty and the telephone last read it; they share it.
   StateValue& LifelineLetter() { return lifeline_letter_; }
   QuestionMarksAnimation& QuestionMarks() { return question_marks_; }

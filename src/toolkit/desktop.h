@@ -20,6 +20,8 @@ class Desktop {
   void Show(Form& form);
   void Hide(Form& form);
   Form* Front() const;
+  // Every form of the window, back to front, shown or not.
+  const std::vector<Form*>& Forms() const { return forms_; }
 
   // Grows whenever anything a paint shows may have changed.
   std::uint64_t Revision() const { return revision_; }

@@ -29,6 +29,9 @@ void HeadlessPlatform::MoveOverAt(double at, std::string control) {
 void HeadlessPlatform::MoveToAt(double at, Point point) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Move, {}, point});
 }
+void HeadlessPlatform::ClickPointAt(double at, Point point) {
+  InsertInTimeOrder(script_, Action{at, Action::Kind::Click, {}, point});
+}
 void HeadlessPlatform::CloseAt(double at) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Close, {}, {}});
 }

@@ -28,6 +28,7 @@ class HeadlessPlatform : public Platform {
   void ClickAt(double at, std::string control);
   void MoveOverAt(double at, std::string control);
   void MoveToAt(double at, Point point);
+  void ClickPointAt(double at, Point point);
   void CloseAt(double at);
   // Runs a check of the test's own when the clock reaches the time, inside whatever loop is
   // dispatching then (a wait's, or the top level's).

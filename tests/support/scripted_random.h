@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <random>
 
@@ -11,6 +12,7 @@ namespace tallerion::testing {
 // neither: a scripted draw stays scripted.
 class ScriptedRandom : public RandomSource {
  public:
+  explicit ScriptedRandom(std::uint64_t seed = 20261217) : engine_(seed) {}
   void Queue(std::initializer_list<double> values) { queued_.insert(queued_.end(), values); }
   double Uniform() override {
     ++draws_;
@@ -29,7 +31,7 @@ class ScriptedRandom : public RandomSource {
 
  private:
   std::deque<double> queued_;
-  std::mt19937_64 engine_{20261217};
+  std::mt19937_64 engine_;
   int draws_ = 0;
   int seeds_ = 0;
 };
