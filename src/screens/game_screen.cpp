@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "lifelines/audience_poll.h"
+#include "lifelines/fifty_fifty.h"
+#include "lifelines/phone_friend.h"
 #include "screens/game_screen_layout.h"
 #include "screens/next_question.h"
 #include "screens/prize_ladder.h"
@@ -81,6 +84,9 @@ Form6::Form6(App& app)
       app_(app) {
   Command1.onClick = [&app] { NextQuestion(app); };
   Command2.onClick = [&app] { BackToMenu(app); };
+  Label28.onClick = [&app] { lifelines::UseFiftyFifty(app); };
+  Label27.onClick = [&app] { lifelines::PhoneFriend(app); };
+  Label26.onClick = [&app] { lifelines::AskAudience(app); };
 }
 
 std::array<Label*, 8> Form6::OptionLabels() const {
