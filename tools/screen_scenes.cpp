@@ -31,6 +31,23 @@ void AskQuestion(App& app, HeadlessPlatform& platform, const SceneOptions& optio
   platform.ClickAt(kQuestionAt, "Command1");
 }
 
+// The audience poll is asked once the question is open; its chart is complete 4 s later.
+constexpr double kPollAt = 16;
+constexpr double kPollDrawnAt = 20.5;
+
+void UsePoll(App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+  AskQuestion(app, platform, options);
+  platform.ClickAt(kPollAt, "Label26");
+}
+
+// All three lifelines on one question: two options gone, the friend's pick, a two-bar chart.
+void UseEveryLifeline(App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+  AskQuestion(app, platform, options);
+  platform.ClickAt(kPollAt, "Label28");
+  platform.ClickAt(kPollAt + 1.5, "Label27");
+  platform.ClickAt(kPollAt + 5, "Label26");
+}
+
 using Script = std::function<void(App&, HeadlessPlatform&, const SceneOptions&)>;
 
 const std::map<std::string, std::pair<Script, double>, std::less<>>& Scenes() {
@@ -38,6 +55,8 @@ const std::map<std::string, std::pair<Script, double>, std::less<>>& Scenes() {
       {"Form1", {[](App&, HeadlessPlatform&, const SceneOptions&) {}, 0}},
       {"Form6", {StartNewGame, kQuestionAt - 1}},
       {"Form6:question", {AskQuestion, kRevealedAt}},
+      {"Form6:poll", {UsePoll, kPollDrawnAt}},
+      {"Form6:lifelines", {UseEveryLifeline, kPollAt + 9.5}},
   };
   return scenes;
 }

@@ -9,6 +9,7 @@
 #include "questions/question_bank.h"
 #include "screens/game_screen.h"
 #include "screens/main_menu.h"
+#include "toolkit/text_layout.h"
 
 namespace tallerion {
 namespace {
@@ -358,6 +359,28 @@ TEST(AudiencePoll, CaptionsStillComeWhenTheScratchFileCannotBeWritten) {
     EXPECT_TRUE(std::filesystem::is_directory(game.dir.path() / scratch)) << "not ours to remove";
     EXPECT_EQ(game.dir.Get(std::string(scratch) + "/keep"), "x");
     EXPECT_TRUE(game.platform.Messages().empty());
+  }
+}
+
+TEST(AudiencePoll, EachLetterOfTheHeaderStandsJustBeforeItsPercentage) {
+  LifelineGame game;
+  game.Run(9);
+  const Form6& form = game.Screen();
+  const std::string header = form.Label29.Caption();
+  const std::array<const Label*, 4> captions{&form.Label30, &form.Label31, &form.Label32,
+                                             &form.Label33};
+  const int widest_share = MeasureTextWidth(form.Label30.GetFont(), "89%");
+  for (std::size_t option = 0; option < 4; ++option) {
+    const std::string letter = std::string(1, static_cast<char>('A' + option)) + ":";
+    const std::size_t at = header.find(letter);
+    ASSERT_NE(at, std::string::npos);
+    const int left =
+        form.Label29.Left() + MeasureTextWidth(form.Label29.GetFont(), header.substr(0, at));
+    const int right = left + MeasureTextWidth(form.Label29.GetFont(), letter);
+    EXPECT_LE(right, captions[option]->Left()) << letter;
+    if (option > 0) {
+      EXPECT_GE(left, captions[option - 1]->Left() + widest_share) << letter;
+    }
   }
 }
 
