@@ -32,8 +32,9 @@ xdotool mousemove 641 253 click 1
 wait_for_box "$work/ready.png" 200 310 160 40 'b > 120' ||
   fail "the next-question button never became usable"
 xdotool mousemove 281 331 click 1
-# Option D's text (Label10 at 6000,6360, 2535 x 255) comes last, with the unlocking.
-wait_for_box "$work/question.png" 760 636 250 25 'r + g + b > 60' || fail "option D never showed"
+# Option D's text (Label10 at 6000,6360, 2535 x 255) comes last, with the unlocking: the black
+# where its first letters go turns partly white.
+wait_for_box "$work/question.png" 760 638 50 20 'r + g + b > 15' || fail "option D never showed"
 
 # Chart area, just above the base line: where the bars stand (x 4080..6240, y 2650..2740).
 read -r r g b < <(mean_rgb "$work/question.png" 568 265 216 9)
