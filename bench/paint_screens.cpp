@@ -1,5 +1,5 @@
 // Time to paint screens of the game, once their pictures are rasterised, at two screen sizes:
-// the menu and the busiest game screen.
+// the menu, a game screen with its question, and the busiest one, with the poll chart.
 #include <cairo.h>
 
 #include <algorithm>
@@ -63,7 +63,7 @@ void Measure(const std::filesystem::path& game, const std::string& scene) {
 
 int main(int argc, char** argv) {
   const std::filesystem::path game = argc > 1 ? argv[1] : ".";
-  for (const char* scene : {"Form1", "Form6:question"})
+  for (const char* scene : {"Form1", "Form6:question", "Form6:poll"})
     Measure(game, scene);
   return 0;
 }

@@ -52,6 +52,23 @@ void Answer(App& app, HeadlessPlatform& platform, const SceneOptions& options, b
   });
 }
 
+// The audience poll is asked once the question is open; its chart is complete 4 s later.
+constexpr double kPollAt = 16;
+constexpr double kPollDrawnAt = 20.5;
+
+void UsePoll(App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+  AskQuestion(app, platform, options);
+  platform.ClickAt(kPollAt, "Label26");
+}
+
+// All three lifelines on one question: two options gone, the friend's pick, a two-bar chart.
+void UseEveryLifeline(App& app, HeadlessPlatform& platform, const SceneOptions& options) {
+  AskQuestion(app, platform, options);
+  platform.ClickAt(kPollAt, "Label28");
+  platform.ClickAt(kPollAt + 1.5, "Label27");
+  platform.ClickAt(kPollAt + 5, "Label26");
+}
+
 using Script = std::function<void(App&, HeadlessPlatform&, const SceneOptions&)>;
 
 struct Scene {
@@ -112,6 +129,8 @@ const std::map<std::string, Scene, std::less<>>& Scenes() {
           Answer(app, platform, options, false);
         },
         kResultShown}},
+      {"Form6:poll", {UsePoll, kPollDrawnAt}},
+      {"Form6:lifelines", {UseEveryLifeline, kPollAt + 9.5}},
   };
   return scenes;
 }

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "lifelines/audience_poll.h"
+#include "lifelines/fifty_fifty.h"
+#include "lifelines/phone_friend.h"
 #include "screens/answer_evaluation.h"
 #include "screens/game_screen_layout.h"
 #include "screens/next_question.h"
@@ -88,6 +91,9 @@ Form6::Form6(App& app)
     LetterLabel(option).onClick = [&app, letter] { EvaluateAnswer(app, letter); };
     TextLabel(option).onClick = [&app, letter] { EvaluateAnswer(app, letter); };
   }
+  Label28.onClick = [&app] { lifelines::UseFiftyFifty(app); };
+  Label27.onClick = [&app] { lifelines::PhoneFriend(app); };
+  Label26.onClick = [&app] { lifelines::AskAudience(app); };
 }
 
 std::array<Label*, 8> Form6::OptionLabels() const {

@@ -25,7 +25,9 @@ constexpr std::uint32_t kHighlight = 0x8000000D;
 const Font kLetterFont{.face = "Times New Roman", .points = 18, .bold = true};
 const Font kOptionFont{.face = "MS Sans Serif", .points = 9.75, .bold = true};
 const Font kQuestionFont{.face = "Times New Roman", .points = 12, .bold = true};
-const Font kPollLettersFont{.face = "MS Sans Serif", .points = 8.25, .bold = true};
+// The poll's letter row sets each letter before its percentage with runs of blanks, so it needs a
+// face whose blank is as wide as the bitmap sans serif's: DejaVu Sans has it, Liberation Sans not.
+const Font kPollLettersFont{.face = "DejaVu Sans", .points = 8.25, .bold = true};
 
 void AddCommandButtons(Form& form) {
   struct Row {

@@ -27,6 +27,9 @@ void NewGame(App& app) {
   form.Command1.SetEnabled(true);
   // A walk-away left enabled by the last game would find no question to walk away from.
   form.Command3.SetEnabled(false);
+  // Nor may a lifeline left available by an abandoned game run before the first question.
+  for (Label* area : {&form.Label26, &form.Label27, &form.Label28})
+    form.SetLifelineEnabled(*area, false);
   for (Label* option : form.OptionLabels())
     option->SetEnabled(false);
   for (Label* label : {&form.Label6, &form.Label7, &form.Label8, &form.Label9, &form.Label10})

@@ -57,6 +57,21 @@ bool StateFiles::WriteStateFile(std::string_view name, std::string_view text) co
   return WriteStateFile(name, StateRecord::OfText(std::string(text)));
 }
 
+bool StateFiles::WriteStateLines(std::string_view name,
+                                 const std::vector<std::string>& lines) const {
+  if (!IsNameOfOurs(name))
+    return false;
+  std::string bytes;
+  for (const std::string& line : lines)
+    bytes += line + "\r\n";
+  std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+  if (!out)
+    return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
 std::optional<std::string> StateFiles::ReadContents(std::string_view name) const {
   if (!IsNameOfOurs(name))
     return std::nullopt;

@@ -37,6 +37,8 @@ class StateFiles {
 
   bool WriteStateFile(std::string_view name, const StateRecord& record) const;
   bool WriteStateFile(std::string_view name, std::string_view text) const;
+  // Writes each text as a whole line, CR LF after each: the audience poll's scratch files.
+  bool WriteStateLines(std::string_view name, const std::vector<std::string>& lines) const;
   std::optional<StateValue> ReadStateFile(std::string_view name) const;
   std::optional<std::vector<std::string>> ReadStateLines(std::string_view name,
                                                          std::size_t count) const;
