@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -69,9 +70,37 @@ Kind NextKind(std::mt19937_64& random) {
   return Kind::Text;
 }
 
+// What moves a game on, screen by screen: aimed at every third time, so that runs reach deep
+// into games and many games are played.
+const std::vector<std::string_view>& ProgressControls(const std::string& form) {
+  static const std::map<std::string, std::vector<std::string_view>, std::less<>> kProgress{
+      {"Form1", {"Label1"}},
+      {"Form2", {"Command1"}},
+      {"Form3", {"Label2", "Label1"}},
+      {"Form4", {"Label1", "Label2"}},
+      {"Form6", {"Command1", "Label7", "Label8", "Label9", "Label10", "Command3"}},
+      {"Form7", {"Label2", "Label3"}},
+      {"Form8", {"Command1"}},
+      {"Form9", {"Command1"}},
+  };
+  static const std::vector<std::string_view> kNone;
+  const auto it = kProgress.find(form);
+  return it == kProgress.end() ? kNone : it->second;
+}
+
 // The names of the controls of a form that a player could aim at: visible and taking the mouse;
 // those that are enabled and do something come first and are chosen more often.
 std::string PickControl(const Form& form, std::uint32_t pick) {
+  if (pick % 3 == 0) {
+    std::vector<std::string_view> ready;
+    for (const std::string_view name : ProgressControls(form.Name())) {
+      const Control* control = form.Find(name);
+      if (control != nullptr && control->Visible() && control->Enabled())
+        ready.push_back(name);
+    }
+    if (!ready.empty())
+      return std::string(ready[(pick / 3) % ready.size()]);
+  }
   std::vector<const Control*> live;
   std::vector<const Control*> other;
   for (const auto& control : form.Controls()) {
@@ -154,12 +183,11 @@ void Check(App& app, const RecordingSoundOutput& sound, const std::filesystem::p
   const std::string progress = has_progress ? Read(dir / "tart.ker") : "";
   if (progress == "0\r\n" && watch.progress != "0\r\n") {
     ++watch.games;
-  } else if (has_progress && !watch.progress.empty() && watch.progress != "0\r\n" &&
+  } else if (has_progress && !watch.progress.empty() &&
              std::atoll(progress.c_str()) < std::atoll(watch.progress.c_str())) {
     broken("progress", "tart.ker went down from " + watch.progress + " to " + progress);
   }
-  if (has_progress)
-    watch.progress = progress;
+  watch.progress = progress;  // gone after "Kilépés": the next new game starts from nothing
 
   if (front_name == "Form1" && sound.Current() == "gond.wav")
     broken("music", "the thinking music plays over the menu");
@@ -195,9 +223,16 @@ void Perform(const Action& action, App& app, HeadlessPlatform& platform) {
       }
       return;
     }
-    case Kind::ClickPoint:
+    case Kind::ClickPoint: {
+      // Like the exit entry by name, the exit entry by place is hit only now and then.
+      const Control* hit = front != nullptr ? front->HitTest(point) : nullptr;
+      if (hit != nullptr && front->Name() == "Form1" && hit->Name() == "Label5" &&
+          action.pick % 97 != 0) {
+        return;
+      }
       platform.ClickPointAt(now, point);
       return;
+    }
     case Kind::MovePoint:
       platform.MoveToAt(now, point);
       return;
@@ -257,6 +292,7 @@ Outcome Run(const std::vector<Action>& script, std::uint64_t seed) {
     app.Start();
     app.Run();
   } catch (const ProgramExit&) {
+    outcome.ended = true;
   } catch (const Broken& broken) {
     outcome.violation = broken.what;
   } catch (const std::exception& error) {

@@ -20,6 +20,7 @@ struct Outcome {
   std::optional<std::string> violation;  // the first broken invariant, with the time it broke
   int games = 0;                         // new games started
   int events = 0;                        // inputs given
+  bool ended = false;                    // the program ended (its exit entry, or closed)
 };
 
 // A random script of the given length: mostly clicks on what a player can click, with gaps

@@ -1,6 +1,6 @@
 // The monkey for longer runs: random play from seeds of one's choice, or the replay of a script
 // a failing run printed.
-// Usage: monkey [--seed N] [--runs N] [--inputs N] [--replay FILE]
+// Usage: monkey [--seed N] [--runs N] [--inputs N] [--replay FILE] [--verbose]
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -16,9 +16,16 @@ int main(int argc, char** argv) {
   int runs = 100;
   int inputs = 400;
   std::string replay;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool verbose = false;
+  for (int i = 1; i < argc; i += 2) {
     const std::string arg = argv[i];
-    if (arg == "--seed") {
+    if (arg == "--verbose") {
+      verbose = true;
+      --i;
+    } else if (i + 1 >= argc) {
+      std::cerr << "usage: monkey [--seed N] [--runs N] [--inputs N] [--replay FILE] [--verbose]\n";
+      return 2;
+    } else if (arg == "--seed") {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     } else if (arg == "--runs") {
       runs = std::atoi(argv[i + 1]);
@@ -45,6 +52,10 @@ int main(int argc, char** argv) {
     const auto script = MakeScript(run_seed, inputs);
     const Outcome outcome = Run(script, run_seed);
     games += outcome.games;
+    if (verbose) {
+      std::cout << "seed " << run_seed << ": " << outcome.games << " games in " << outcome.events
+                << " inputs" << (outcome.ended ? ", the program ended" : "") << '\n';
+    }
     if (outcome.violation) {
       std::cout << "seed " << run_seed << ": " << *outcome.violation << '\n';
       const auto shortest = Shrink(script, run_seed, KindOf(*outcome.violation));

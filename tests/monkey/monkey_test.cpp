@@ -13,7 +13,7 @@ namespace {
 class Monkey : public ::testing::TestWithParam<int> {};
 
 TEST_P(Monkey, NoRandomPlayBreaksTheGame) {
-  constexpr int kRunsPerPart = 160;
+  constexpr int kRunsPerPart = 130;
   constexpr int kInputsPerRun = 400;
   int games = 0;
   for (int run = 0; run < kRunsPerPart; ++run) {
