@@ -41,16 +41,19 @@ std::filesystem::path StateFiles::PathOf(std::string_view name) const {
   return directory_ / std::filesystem::path(std::string(name));
 }
 
-bool StateFiles::WriteStateFile(std::string_view name, const StateRecord& record) const {
-  if (!IsNameOfOurs(name))
+bool StateFiles::WriteBytes(std::string_view name, const std::string& bytes) const {
+  if (!IsNameOfOurs(name) || Faulty(Operation::Write, name))
     return false;
-  const std::string bytes = FormatRecord(record);
   std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
   if (!out)
     return false;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   return !out.fail();
+}
+
+bool StateFiles::WriteStateFile(std::string_view name, const StateRecord& record) const {
+  return WriteBytes(name, FormatRecord(record));
 }
 
 bool StateFiles::WriteStateFile(std::string_view name, std::string_view text) const {
@@ -59,21 +62,14 @@ bool StateFiles::WriteStateFile(std::string_view name, std::string_view text) co
 
 bool StateFiles::WriteStateLines(std::string_view name,
                                  const std::vector<std::string>& lines) const {
-  if (!IsNameOfOurs(name))
-    return false;
   std::string bytes;
   for (const std::string& line : lines)
     bytes += line + "\r\n";
-  std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
-  if (!out)
-    return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  return WriteBytes(name, bytes);
 }
 
 std::optional<std::string> StateFiles::ReadContents(std::string_view name) const {
-  if (!IsNameOfOurs(name))
+  if (!IsNameOfOurs(name) || Faulty(Operation::Read, name))
     return std::nullopt;
   std::error_code error;
   const auto path = PathOf(name);
@@ -120,7 +116,7 @@ std::optional<std::string> StateFiles::ReadStateLine(std::string_view name) cons
 }
 
 bool StateFiles::DeleteStateFile(std::string_view name) const {
-  if (!IsNameOfOurs(name))
+  if (!IsNameOfOurs(name) || Faulty(Operation::Delete, name))
     return false;
   std::error_code error;
   const auto path = PathOf(name);

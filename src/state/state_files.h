@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,11 +49,23 @@ class StateFiles {
 
   const std::filesystem::path& directory() const { return directory_; }
 
+  // Makes chosen operations fail as a broken disk or a locked-down folder would, whoever runs
+  // the game (permissions do not stop root): for the fault-injection tests. By default nothing
+  // fails.
+  enum class Operation { Read, Write, Delete };
+  using FaultPlan = std::function<bool(Operation, std::string_view name)>;
+  void InjectFaults(FaultPlan plan) { faults_ = std::move(plan); }
+
  private:
+  bool Faulty(Operation operation, std::string_view name) const {
+    return faults_ && faults_(operation, name);
+  }
+  bool WriteBytes(std::string_view name, const std::string& bytes) const;
   std::optional<std::string> ReadContents(std::string_view name) const;
   std::filesystem::path PathOf(std::string_view name) const;
 
   std::filesystem::path directory_;
+  FaultPlan faults_;
 };
 
 }  // namespace tallerion
