@@ -16,50 +16,15 @@ rm -f "$work"/*.ker "$work"/*.xxx "$work"/*.hel "$work"/*.hlp "$work"/*.yyy "$wo
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# 16:9, so the 4:3 screens are pillarboxed: 0.1 px per twip, 160 px bars left and right.
 start_xvfb 1280x720
 (cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
 GAME_PID=$!
 wait_for_window
-# Twips of the game's screens to screen pixels.
-px() { echo $((160 + $1 / 10)); }
-py() { echo $(($1 / 10)); }
-click() { xdotool mousemove "$(px "$1")" "$(py "$2")" click 1; }
+source "$here/game_driver.sh"
 
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 click 4807 2527  # Új játék
-# The game screen: the word on the "Következő" face turns from dimmed to white once the button
-# is enabled.
-next_ready() {
-  wait_for_colour "$1" "$(px 400)" "$(py 3100)" 160 40 white 8 0.05
-}
 next_ready "$work/ready.png" || fail "the next-question button never came up"
-
-# The option labels by letter: a point inside each text label, and a box of the letter label.
-declare -A text_x=([A]=3007 [B]=7267 [C]=3007 [D]=7267)
-declare -A text_y=([A]=5527 [B]=5527 [C]=6487 [D]=6487)
-declare -A box_x=([A]=1000 [B]=5320 [C]=1000 [D]=5320)
-declare -A box_y=([A]=5470 [B]=5470 [C]=6430 [D]=6430)
-other() { case "$1" in A) echo B ;; *) echo A ;; esac; }
-
-ask() {
-  click 1207 3307  # Következő
-  for _ in $(seq 100); do [[ -s "$work/jovalasz.xxx" ]] && break; sleep 0.1; done
-  [[ -s "$work/jovalasz.xxx" ]] || fail "no correct letter after the question was shown"
-  # The question, white, in its pointed frame.
-  wait_for_colour "$work/question.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.02 ||
-    fail "no question text on screen"
-  head -c 1 "$work/jovalasz.xxx"
-}
-
-answer() {
-  local letter="$1" correct="$2"
-  click "${text_x[$letter]}" "${text_y[$letter]}"
-  wait_for_colour "$work/chosen.png" "$(px "${box_x[$letter]}")" "$(py "${box_y[$letter]}")" 50 10 \
-    'rgb(228,136,45)' 8 0.5 || fail "the chosen option $letter is not marked"
-  wait_for_colour "$work/correct.png" "$(px "${box_x[$correct]}")" "$(py "${box_y[$correct]}")" 50 10 \
-    'rgb(10,250,10)' 8 0.5 || fail "the correct option $correct is not revealed in green"
-}
 
 for round in 1 2; do
   correct="$(ask)"
