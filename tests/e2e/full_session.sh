@@ -36,17 +36,16 @@ click 4927 6127
 for _ in $(seq 50); do [[ -s "$work/name.szl" ]] && break; sleep 0.1; done
 [[ "$(cat "$work/name.szl")" == 'Teszt Ődön'$'\r' ]] || fail "name.szl holds $(od -c "$work/name.szl")"
 
-# The rules: first page, next page, previous page, back to the menu.
+# The rules: first page, next page, previous page, back to the menu. The pages share a sky; the
+# second has a red line across it at y 3960 twips.
 click 4807 3607
-wait_for_colour "$work/rules1.png" "$(px 0)" "$(py 120)" 961 74 navy 15 0.03 || fail "no rules page"
+wait_for_box "$work/rules1.png" 460 670 350 40 'b > 170 && r > 100' || fail "no rules page"
 click 8167 6907  # Következő oldal >>>
-wait_for_colour "$work/rules2.png" "$(px 1560)" "$(py 1200)" 661 61 white 10 0.03 ||
-  fail "no second rules page"
+wait_for_colour "$work/rules2.png" 160 395 960 2 red 30 0.5 || fail "no second rules page"
 click 8287 6787  # <<< Előző oldal
-wait_for_colour "$work/rules1b.png" "$(px 0)" "$(py 120)" 961 74 navy 15 0.03 ||
-  fail "no way back to the first page"
+wait_for_box "$work/rules1b.png" 460 395 350 2 'b > 150' || fail "no way back to the first page"
 click 1447 6907  # <<< Vissza a menübe
-wait_for_box "$work/menu2.png" 420 50 440 100 'r + g + b > 120' || fail "no way back to the menu"
+wait_for_box "$work/menu2.png" 460 670 350 40 'b < 150' || fail "no way back to the menu"
 
 # A whole game, won.
 click 4807 2527  # Új játék
@@ -61,8 +60,12 @@ wait_for_colour "$work/win.png" 160 56 641 60 lime 10 0.05 || fail "no praise li
 wait_for_colour "$work/win-name.png" "$(px 480)" "$(py 2400)" 879 121 white 10 0.03 ||
   fail "no name on the win screen"
 [[ "$(cat "$work/tart.ker")" == ' 15 '$'\r' ]] || fail "tart.ker holds $(od -c "$work/tart.ker")"
-click 4807 6727  # Vissza
-wait_for_box "$work/menu3.png" 420 50 440 100 'r + g + b > 120' || fail "no menu after the win"
+# Back to the menu: the result's green lines go.
+back_from_result() {
+  click "$1" 6727  # Vissza
+  wait_for_no_colour "$work/menu-again.png" 160 0 960 60 lime 10 0.001 || fail "$2"
+}
+back_from_result 4807 "no menu after the win"
 
 # A walk-away at the first question.
 click 4807 2527
@@ -70,8 +73,7 @@ next_ready "$work/ready2.png" || fail "no second game"
 ask >/dev/null
 click 3247 3307  # Megállok
 wait_for_colour "$work/walked.png" 160 0 641 49 lime 10 0.03 || fail "no result after the walk-away"
-click 4807 6727
-wait_for_box "$work/menu4.png" 420 50 440 100 'r + g + b > 120' || fail "no menu after the walk-away"
+back_from_result 4807 "no menu after the walk-away"
 
 # A wrong answer.
 click 4807 2527
@@ -79,8 +81,7 @@ next_ready "$work/ready3.png" || fail "no third game"
 correct="$(ask)"
 answer "$(other "$correct")" "$correct"
 wait_for_colour "$work/wrong.png" "$(px 1440)" 0 721 150 lime 10 0.05 || fail "no wrong-answer screen"
-click 5047 6727  # Vissza
-wait_for_box "$work/menu5.png" 420 50 440 100 'r + g + b > 120' || fail "no menu after the loss"
+back_from_result 5047 "no menu after the loss"
 
 # The exit: its sound, then the program ends by itself, cleanly.
 click 4867 6187

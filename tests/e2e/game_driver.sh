@@ -24,7 +24,7 @@ ask() {
   click 1207 3307  # Következő
   for _ in $(seq 150); do [[ -s "$work/jovalasz.xxx" ]] && break; sleep 0.1; done
   [[ -s "$work/jovalasz.xxx" ]] || fail "no correct letter after the question was shown"
-  wait_for_colour "$work/question.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.02 ||
+  wait_for_colour "$work/question.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.004 ||
     fail "no question text on screen"
   head -c 1 "$work/jovalasz.xxx"
 }

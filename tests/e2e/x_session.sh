@@ -56,8 +56,9 @@ wait_for_box() {
 
 # Prints the share (0..1) of a box's pixels within FUZZ percent of a colour: file x y w h colour fuzz.
 colour_share() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fuzz "${7}%" -fill white -opaque "$6" \
-    -fill black +opaque white -format '%[fx:mean]\n' info:
+  # Everything not near the colour turns black first, so only pixels near it end up white.
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -fuzz "${7}%" -fill black \
+    +opaque "$6" -fill white -opaque "$6" -colorspace gray -format '%[fx:mean]\n' info:
 }
 
 # Takes screenshots into FILE until at least SHARE of a box is near a colour, or 30 s pass.
@@ -71,5 +72,19 @@ wait_for_colour() {
     sleep 0.3
   done
   echo "after 30 s only $share of the box $2,$3 ${4}x$5 is near $6" >&2
+  return 1
+}
+
+# Takes screenshots into FILE until at most SHARE of a box is near a colour, or 30 s pass: a
+# screen has gone. Usage: wait_for_no_colour FILE x y w h colour fuzz share
+wait_for_no_colour() {
+  local file="$1" share
+  for _ in $(seq 100); do
+    import -window root "$file"
+    share=$(colour_share "$file" "$2" "$3" "$4" "$5" "$6" "$7")
+    if (( $(echo "$share <= $8" | bc -l) )); then return 0; fi
+    sleep 0.3
+  done
+  echo "after 30 s still $share of the box $2,$3 ${4}x$5 is near $6" >&2
   return 1
 }

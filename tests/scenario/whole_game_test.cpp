@@ -333,11 +333,15 @@ TEST(ResultScreens, BackToTheMenuFromEitherResult) {
     Player second;
     second.plan = [](long long) { return Player::Move::WalkAway; };
     second.Play(game, 50, 70);
+    game.platform.ProbeAt(70.5, [&] {
+      screens::Form8& result = game.app.Form8();
+      EXPECT_EQ(game.app.Screens().Front(), &result);
+      EXPECT_FALSE(result.Label17.Visible());
+      EXPECT_EQ(result.Label4.Caption(), "0 Ft");
+    });
+    game.platform.ClickAt(71, "Command1");
     EXPECT_FALSE(game.StartAndRun());
-    screens::Form8& result = game.app.Form8();
-    EXPECT_EQ(game.app.Screens().Front(), &result);
-    EXPECT_FALSE(result.Label17.Visible());
-    EXPECT_EQ(result.Label4.Caption(), "0 Ft");
+    EXPECT_EQ(game.app.Screens().Front(), &game.app.Form1()) << "the button works every time";
   }
 }
 
