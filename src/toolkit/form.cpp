@@ -105,6 +105,7 @@ void Form::Show() {
 }
 
 void Form::Hide() {
+  keys_.Reset();
   if (desktop_ != nullptr) {
     desktop_->Hide(*this);
   } else {
