@@ -1,7 +1,5 @@
 #include "toolkit/focus_outline.h"
 
-#include "toolkit/geometry.h"
-
 namespace tallerion {
 
 namespace {
@@ -19,8 +17,7 @@ void StrokeAround(cairo_t* cr, Rect box, double inset, double width) {
 
 }  // namespace
 
-void PaintFocusOutline(cairo_t* cr, const Control& control) {
-  const Rect box = control.Box();
+void PaintFocusOutline(cairo_t* cr, Rect box) {
   const double px = kTwipsPerPixel;
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);

@@ -30,17 +30,43 @@ Control* FormKeys::Bound(Key key) const {
   return it != bound_.end() ? it->second : nullptr;
 }
 
+template <class Change>
+void FormKeys::Changing(Change change) {
+  const Control* before = Outlined();
+  change();
+  if (Outlined() != before && outlineChanged)
+    outlineChanged();
+}
+
 Control* FormKeys::EntryFor(const Control* hit) const {
   const auto it = stands_for_.find(hit);
   return it != stands_for_.end() ? it->second : nullptr;
 }
 
 void FormKeys::Move(Control* entry) {
-  highlight_ = entry;
-  shown_ = true;
-  keyed_ = true;
+  Changing([&] {
+    highlight_ = entry;
+    shown_ = true;
+    keyed_ = true;
+  });
   if (look)
     look(entry);
+}
+
+Rect FormKeys::OutlineBox(const Control& entry) const {
+  int left = entry.Left();
+  int top = entry.Top();
+  int right = left + entry.Width();
+  int bottom = top + entry.Height();
+  for (const auto& [control, stands_for] : stands_for_) {
+    if (stands_for != &entry)
+      continue;
+    left = std::min(left, control->Left());
+    top = std::min(top, control->Top());
+    right = std::max(right, control->Left() + control->Width());
+    bottom = std::max(bottom, control->Top() + control->Height());
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 void FormKeys::Step(bool forward) {
@@ -80,21 +106,29 @@ void FormKeys::PointerOver(Control* hit) {
   // form's own hover handlers, exactly as before there were keys.
   if (keyed_ && entry != highlight_ && look)
     look(entry);
-  highlight_ = entry;
-  keyed_ = false;
+  Changing([&] {
+    highlight_ = entry;
+    keyed_ = false;
+  });
+}
+
+void FormKeys::PointerPressed() {
+  Changing([&] { shown_ = false; });
 }
 
 void FormKeys::Forget(const Control& control) {
   if (highlight_ == &control)
-    highlight_ = nullptr;
+    Changing([&] { highlight_ = nullptr; });
 }
 
 void FormKeys::Reset() {
   if (look)
     return;  // a form with its own look keeps it while covered, as its hover handlers do
-  highlight_ = nullptr;
-  shown_ = false;
-  keyed_ = false;
+  Changing([&] {
+    highlight_ = nullptr;
+    shown_ = false;
+    keyed_ = false;
+  });
 }
 
 }  // namespace tallerion

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "toolkit/geometry.h"
 #include "toolkit/input_event.h"
 
 namespace tallerion {
@@ -27,6 +28,8 @@ class FormKeys {
   // its highlight is then always shown. Other forms get an outline from the renderer, shown once
   // keys have moved the highlight and hidden again by a mouse press.
   std::function<void(Control* entry)> look;
+  // Told whenever the outline moves, appears or goes, so the form is painted again.
+  std::function<void()> outlineChanged;
 
   bool Empty() const { return entries_.empty() && bound_.empty() && default_ == nullptr; }
   bool HasEntries() const { return !entries_.empty(); }
@@ -39,6 +42,8 @@ class FormKeys {
   bool Shown() const { return highlight_ != nullptr && (look || shown_); }
   // The control the renderer outlines, if any.
   const Control* Outlined() const { return !look && shown_ ? highlight_ : nullptr; }
+  // Where the outline goes round an entry: its box and those of the controls that stand for it.
+  Rect OutlineBox(const Control& entry) const;
 
   // Moves the highlight to the next (or previous) entry that is visible and enabled, wrapping
   // round, and shows it.
@@ -49,7 +54,7 @@ class FormKeys {
   // The pointer moved over a control (nullptr: over the form's own surface).
   void PointerOver(Control* hit);
   // A mouse press: the outline goes until keys move the highlight again.
-  void PointerPressed() { shown_ = false; }
+  void PointerPressed();
   // The control can no longer be clicked (hidden or disabled): the highlight leaves it.
   void Forget(const Control& control);
   // The form was hidden: it comes back without a highlight, so an Enter meant for its default
@@ -58,6 +63,9 @@ class FormKeys {
 
  private:
   Control* EntryFor(const Control* hit) const;
+  // Runs a change and reports a change of the outline.
+  template <class Change>
+  void Changing(Change change);
   void Move(Control* entry);
 
   std::vector<Control*> entries_;

@@ -199,7 +199,7 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
     }
   }
   if (const Control* outlined = form.Keys().Outlined(); outlined != nullptr && outlined->Visible())
-    PaintFocusOutline(cr, *outlined);
+    PaintFocusOutline(cr, form.Keys().OutlineBox(*outlined));
   cairo_restore(cr);
 }
 
