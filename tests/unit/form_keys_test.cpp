@@ -272,7 +272,8 @@ TEST(FormKeys, TheOutlineIsPaintedOnlyWhileShown) {
   f.KeyDown(Key::Tab);
   EXPECT_GT(f.desktop.Revision(), before) << "showing the outline asks for a paint";
   const auto first = paint(f.form);
-  EXPECT_GT(gold_in_rows(first, 60, 70), 50) << "round Third, the entry after the pointer's (y 1000..1500)";
+  EXPECT_GT(gold_in_rows(first, 60, 70), 50)
+      << "round Third, the entry after the pointer's (y 1000..1500)";
   f.KeyDown(Key::Down);  // to Word, whose larger click area (y 4800..5500) the outline frames
   const auto word = paint(f.form);
   EXPECT_EQ(gold_in_rows(word, 60, 70), 0);
