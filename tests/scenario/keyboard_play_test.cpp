@@ -105,6 +105,13 @@ TEST(KeyboardPlay, AWholeGameByKeysIsTheSameGameAsByClicks) {
             [](TwoWayPlayer& player) {
               player.plan = [](long long p) { return p == 6 ? Move::WalkAway : Move::Right; };
             }}},
+      {"the three lifelines at the third question, then wrong at the sixth",
+       {.menu_steps = [](GameFixture& game, const Hands& hands) { NewGameAt(game, hands, 1); },
+        .setup =
+            [](TwoWayPlayer& player) {
+              player.lifelines_at = 2;
+              player.plan = [](long long p) { return p == 5 ? Move::Wrong : Move::Right; };
+            }}},
       {"quit on the continue screen at level 3",
        {.menu_steps = [](GameFixture& game, const Hands& hands) { NewGameAt(game, hands, 1); },
         .setup =

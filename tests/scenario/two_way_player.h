@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct TwoWayPlayer {
   Hands hands;
   std::function<Move(long long progress)> plan = [](long long) { return Move::Right; };
   std::function<bool(long long progress)> quit_at_continue = [](long long) { return false; };
+  // At this progress count the player uses the three lifelines, left to right, before answering.
+  long long lifelines_at = -1;
   // Runs at every look, before the player acts: a test's own keys.
   std::function<void(GameFixture& game, double t)> also;
 
@@ -90,6 +93,15 @@ struct TwoWayPlayer {
     }
     if (!form.Label1.Enabled() || !game.dir.Has("jovalasz.xxx"))
       return;
+    if (progress == lifelines_at) {
+      for (Label* area : {&form.Label28, &form.Label27, &form.Label26}) {
+        if (area->Enabled() && !lifelines_used_.contains(area->Name())) {
+          lifelines_used_.insert(area->Name());
+          hands.Press(game, t, area->Name());
+          return;
+        }
+      }
+    }
     const char correct = game.dir.Get("jovalasz.xxx")[0];
     static constexpr std::array<const char*, 4> kLetterLabels{"Label1", "Label2", "Label4",
                                                               "Label5"};
@@ -108,6 +120,7 @@ struct TwoWayPlayer {
   }
 
   bool left_result_ = false;
+  std::set<std::string> lifelines_used_;
 };
 
 }  // namespace tallerion::testing
