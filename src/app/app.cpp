@@ -4,6 +4,7 @@
 #include "media/wait.h"
 #include "screens/continue_screen.h"
 #include "screens/game_screen.h"
+#include "screens/keyboard_play.h"
 #include "screens/main_menu.h"
 #include "screens/name_entry.h"
 #include "screens/prize_screen.h"
@@ -19,6 +20,7 @@ App::App(Platform& platform, SoundOutput& sound_output, std::filesystem::path ga
       state_(std::move(game_directory)),
       sound_(sound_output, platform) {
   loop_.onClose = [this] { Form1().CloseProgram(); };
+  screens::BindProgramKeys(*this);
 }
 
 App::~App() = default;
@@ -29,6 +31,7 @@ T& App::Touch(std::unique_ptr<T>& slot) {
     // Stored before its load step runs, so a touch from inside that step finds the same form.
     slot = std::make_unique<T>(*this);
     desktop_.Register(*slot);
+    screens::BindKeys(*slot);
     if constexpr (requires { slot->Load(); })
       slot->Load();
   }

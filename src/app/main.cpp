@@ -1,8 +1,11 @@
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/app.h"
+#include "app/game_folders.h"
 #include "app/program_exit.h"
 #include "media/mixer_sound_output.h"
 #include "screens/main_menu.h"
@@ -11,17 +14,32 @@
 int main() {
   using namespace tallerion;
   try {
-    // The game's own folder is its working directory: WAV files, pictures and state files.
-    const std::filesystem::path game_directory = std::filesystem::current_path();
+    // The data folder is found from the program's own place, whatever folder it is started in.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+      std::cerr << "tallerion: cannot find where the program lies: " << error.message() << '\n';
+      return 1;
+    }
+    const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),
+                                                std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    // An installed game works in the player's state folder, never in the install prefix.
+    if (folders.installed)
+      std::filesystem::current_path(folders.state);
+    const std::filesystem::path pictures = folders.data / "pictures";
     auto first_frame = screens::Form1::FirstFrameNeeds();
-    SdlPlatform platform(std::string(kProgramTitle), game_directory / "pictures",
+    SdlPlatform platform(std::string(kProgramTitle), pictures,
                          {std::move(first_frame.pictures), std::move(first_frame.fonts)});
-    MixerSoundOutput sound(game_directory);
-    App app(platform, sound, game_directory);
+    platform.SetWindowIcon(pictures / "title-logo.svg");
+    MixerSoundOutput sound(folders.data);
+    App app(platform, sound, folders.state);
     app.Start();
     app.Run();
   } catch (const ProgramExit&) {
     return 0;
+  } catch (const FolderError& error) {
+    std::cerr << "tallerion: " << error.what() << '\n';
+    return 1;
   } catch (const NoDisplay& error) {
     std::cerr << "tallerion: " << error.what()
               << ". The game needs a desktop session; without one, start it under xvfb-run.\n";

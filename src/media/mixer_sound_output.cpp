@@ -67,4 +67,9 @@ bool MixerSoundOutput::Stop() {
   return true;
 }
 
+void MixerSoundOutput::SetMuted(bool muted) {
+  if (open_)
+    Mix_Volume(kChannel, muted ? 0 : MIX_MAX_VOLUME);
+}
+
 }  // namespace tallerion

@@ -29,6 +29,8 @@ class MixerSoundOutput : public SoundOutput {
 
   bool Play(std::string_view file, bool loop) override;
   bool Stop() override;
+  // The channel's volume goes to nought and back; what plays keeps playing.
+  void SetMuted(bool muted) override;
 
   bool HasDevice() const { return open_; }
 

@@ -24,6 +24,9 @@ class RecordingSoundOutput : public SoundOutput {
 
   bool Play(std::string_view file, bool loop) override;
   bool Stop() override;
+  // Muting is remembered, not logged: the log holds the game's requests only.
+  void SetMuted(bool muted) override { muted_ = muted; }
+  bool Muted() const { return muted_; }
 
   const std::vector<Entry>& Log() const { return log_; }
   // What is sounding now: the file, or "" for silence. A sound played once is taken as over
@@ -39,6 +42,7 @@ class RecordingSoundOutput : public SoundOutput {
   std::string current_;
   std::set<std::string> refused_;
   bool refuse_stop_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace tallerion

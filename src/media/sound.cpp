@@ -28,4 +28,9 @@ bool Sound::StopSound() {
   return ok;
 }
 
+void Sound::ToggleMute() {
+  muted_ = !muted_;
+  output_.SetMuted(muted_);
+}
+
 }  // namespace tallerion

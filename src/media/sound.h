@@ -17,11 +17,16 @@ class Sound {
   bool PlayLoop(std::string_view file);
   bool StopSound();
 
+  // The player's mute for the rest of the run: only the output falls silent.
+  void ToggleMute();
+  bool Muted() const { return muted_; }
+
  private:
   bool Play(std::string_view file, bool loop);
 
   SoundOutput& output_;
   Platform& platform_;
+  bool muted_ = false;
 };
 
 // The title of every message box of the game.

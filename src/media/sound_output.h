@@ -11,6 +11,9 @@ class SoundOutput {
   virtual ~SoundOutput() = default;
   virtual bool Play(std::string_view file, bool loop) = 0;
   virtual bool Stop() = 0;
+  // Silences the output, or lets it be heard again. Requests are taken as before: what plays
+  // while muted goes on playing, unheard.
+  virtual void SetMuted(bool /*muted*/) {}
 };
 
 }  // namespace tallerion

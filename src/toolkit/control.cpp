@@ -22,6 +22,11 @@ void Control::Changed() {
     owner_->Invalidate();
 }
 
+void Control::Unavailable() {
+  if (owner_ != nullptr)
+    owner_->Keys().Forget(*this);
+}
+
 void Control::SetLeft(int left) {
   box_.left = left;
   Changed();
@@ -42,12 +47,16 @@ void Control::SetVisible(bool visible) {
   if (visible_ == visible)
     return;
   visible_ = visible;
+  if (!visible_)
+    Unavailable();
   Changed();
 }
 void Control::SetEnabled(bool enabled) {
   if (enabled_ == enabled)
     return;
   enabled_ = enabled;
+  if (!enabled_)
+    Unavailable();
   Changed();  // a disabled button looks dimmed
 }
 

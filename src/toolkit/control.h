@@ -52,6 +52,8 @@ class Control {
 
  private:
   friend class Form;
+  // The control can no longer be clicked: the form's highlight leaves it.
+  void Unavailable();
   std::string name_;
   ControlKind kind_;
   Rect box_;

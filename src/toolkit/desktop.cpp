@@ -69,14 +69,13 @@ void Desktop::Dispatch(const InputEvent& event) {
   if (form == nullptr)
     return;
   using Type = InputEvent::Type;
-  if (event.type == Type::KeyDown || event.type == Type::TextInput) {
-    if (TextBox* box = FocusedTextBox()) {
-      if (event.type == Type::TextInput) {
-        box->Insert(event.text);
-      } else {
-        box->KeyDown(event.key, event.modifiers, clipboard_);
-      }
-    }
+  if (event.type == Type::KeyDown) {
+    DispatchKey(*form, event);
+    return;
+  }
+  if (event.type == Type::TextInput) {
+    if (TextBox* box = FocusedTextBox())
+      box->Insert(event.text);
     return;
   }
   if (event.type != Type::MouseDown && event.type != Type::MouseUp &&
@@ -84,8 +83,11 @@ void Desktop::Dispatch(const InputEvent& event) {
     return;
   }
   Control* hit = form->HitTest(event.at);
+  if (event.type == Type::MouseMove && form->Enabled())
+    form->Keys().PointerOver(hit);
 
   if (event.type == Type::MouseDown) {
+    form->Keys().PointerPressed();
     // A press in a text box gives it the keyboard and puts its caret there.
     if (hit != nullptr && hit->Kind() == ControlKind::TextBox && hit->Enabled() &&
         form->Enabled()) {

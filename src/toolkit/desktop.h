@@ -31,12 +31,22 @@ class Desktop {
   // key or text event to the front form's focused text box.
   void Dispatch(const InputEvent& event);
 
+  // Clicks a control of the front form for a key, with a mouse click's checks: the form is
+  // enabled, the control visible and enabled. Returns whether its handler ran.
+  bool Activate(Control& control);
+  // Keys that neither the front form nor its text box take: the program's own (mute).
+  std::function<void(const InputEvent&)> onKey;
+
   // The text box that gets the keyboard now, if the front form takes input and has one.
   TextBox* FocusedTextBox() const;
   // Where Ctrl+V in a text box takes its text from.
   void SetClipboard(std::function<std::string()> read) { clipboard_ = std::move(read); }
 
  private:
+  // A key for the front form's highlight and keys; false if the form does not take it.
+  bool DispatchFormKey(Form& form, const InputEvent& event);
+  void DispatchKey(Form& form, const InputEvent& event);
+
   std::vector<Form*> forms_;  // back to front
   std::uint64_t revision_ = 1;
   // The press that a release must match to make a click.

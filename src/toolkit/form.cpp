@@ -6,8 +6,9 @@
 
 namespace tallerion {
 
-Form::Form(std::string name, std::string title)
-    : name_(std::move(name)), title_(std::move(title)) {}
+Form::Form(std::string name, std::string title) : name_(std::move(name)), title_(std::move(title)) {
+  keys_.outlineChanged = [this] { Invalidate(); };
+}
 
 namespace {
 
@@ -105,6 +106,7 @@ void Form::Show() {
 }
 
 void Form::Hide() {
+  keys_.Reset();
   if (desktop_ != nullptr) {
     desktop_->Hide(*this);
   } else {

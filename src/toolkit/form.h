@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/form_keys.h"
 #include "toolkit/text_box.h"
 
 namespace tallerion {
@@ -95,6 +96,10 @@ class Form {
   // Marks the form as needing a new paint.
   void Invalidate();
 
+  // The keyboard's highlight and keys of this form.
+  FormKeys& Keys() { return keys_; }
+  const FormKeys& Keys() const { return keys_; }
+
  private:
   friend class Desktop;
   template <class T, class Spec>
@@ -117,6 +122,7 @@ class Form {
   bool enabled_ = true;
   Desktop* desktop_ = nullptr;
   TextBox* focus_ = nullptr;
+  FormKeys keys_;
 };
 
 }  // namespace tallerion

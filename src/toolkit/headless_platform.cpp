@@ -44,10 +44,11 @@ void HeadlessPlatform::TypeAt(double at, std::string utf8) {
   action.text = std::move(utf8);
   InsertInTimeOrder(script_, std::move(action));
 }
-void HeadlessPlatform::KeyAt(double at, Key key, Modifiers modifiers) {
+void HeadlessPlatform::KeyAt(double at, Key key, Modifiers modifiers, bool repeat) {
   Action action{at, Action::Kind::Key, {}, {}};
   action.key = key;
   action.modifiers = modifiers;
+  action.repeat = repeat;
   InsertInTimeOrder(script_, std::move(action));
 }
 
@@ -66,7 +67,10 @@ void HeadlessPlatform::Expand(const Action& action) {
     return;
   }
   if (action.kind == Action::Kind::Key) {
-    queued_.push_back({.type = Type::KeyDown, .key = action.key, .modifiers = action.modifiers});
+    queued_.push_back({.type = Type::KeyDown,
+                       .key = action.key,
+                       .modifiers = action.modifiers,
+                       .repeat = action.repeat});
     return;
   }
   Point at = action.point;

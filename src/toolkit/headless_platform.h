@@ -38,7 +38,8 @@ class HeadlessPlatform : public Platform {
   void StopAt(double at) { stop_at_ = at; }
   // Keyboard: text as the keyboard or an input method sends it (UTF-8), and single keys.
   void TypeAt(double at, std::string utf8);
-  void KeyAt(double at, Key key, Modifiers modifiers = {});
+  // A repeated key is one the keyboard sends again while it is held down.
+  void KeyAt(double at, Key key, Modifiers modifiers = {}, bool repeat = false);
   // What the system clipboard holds, for pasting.
   void SetClipboard(std::string text) { clipboard_ = std::move(text); }
   std::string ClipboardText() override { return clipboard_; }
@@ -64,6 +65,7 @@ class HeadlessPlatform : public Platform {
     std::string text{};
     Key key = Key::Unknown;
     Modifiers modifiers{};
+    bool repeat = false;
   };
   void Expand(const Action& action);
 

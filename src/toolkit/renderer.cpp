@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "toolkit/focus_outline.h"
 #include "toolkit/text_box_painter.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
@@ -197,6 +198,8 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
         break;
     }
   }
+  if (const Control* outlined = form.Keys().Outlined(); outlined != nullptr && outlined->Visible())
+    PaintFocusOutline(cr, form.Keys().OutlineBox(*outlined));
   cairo_restore(cr);
 }
 

@@ -49,6 +49,9 @@ class SdlPlatform : public Platform {
   void ShowMessage(std::string_view title, std::string_view text) override;
   std::string ClipboardText() override;
 
+  // Gives the window the picture of an SVG file as its icon.
+  void SetWindowIcon(const std::filesystem::path& svg);
+
  private:
   void ToggleFullscreen();
   Point ToTwips(int window_x, int window_y) const;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace tallerion {
+
+// The game's two folders: the data folder holds the WAV files and pictures/, the state folder
+// receives the state files. In the build tree the data lies beside the program and the state
+// files go to the working directory; an installed game finds its data in ../share/tallerion and
+// keeps its state files in the player's own state folder.
+struct GameFolders {
+  std::filesystem::path data;
+  std::filesystem::path state;
+  bool installed = false;
+};
+
+// The folders cannot be had; the message is one line for the player.
+struct FolderError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The data folder for the program at this path, or an empty path if there is none.
+std::filesystem::path FindDataFolder(const std::filesystem::path& program);
+
+// $XDG_STATE_HOME/tallerion, or ~/.local/state/tallerion when that variable is unset, empty or
+// relative; created (private to the player) if missing. Throws FolderError if it cannot be
+// created or written to. Either value may be null.
+std::filesystem::path PlayerStateFolder(const char* xdg_state_home, const char* home);
+
+// Both folders for the program at this path, the working directory and the environment given.
+GameFolders FindGameFolders(const std::filesystem::path& program,
+                            const std::filesystem::path& working_directory,
+                            const char* xdg_state_home, const char* home);
+
+}  // namespace tallerion
