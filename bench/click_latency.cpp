@@ -1,14 +1,14 @@
 // Click-to-screen latency while a handler waits: the main thread sits in Wait, as the game's
 // handlers do; meanwhile a helper thread puts clicks on a label into SDL's queue, whose handler
-// changes the label's caption on a form laid out as the game screen. The time from a click entering the queue to the end of
-// the frame that shows its change is the latency the player feels (the X server's own share
-// aside). Prints the median and the worst of 40 clicks.
+// changes the label's caption on a form laid out as the game screen. The time from a click entering
+// the queue to the end of the frame that shows its change is the latency the player feels (the X
+// server's own share aside). Prints the median and the worst of 40 clicks.
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -34,7 +34,8 @@ int main() {
     won += front == &game.app.Form8() ? 1 : 0;
   }
   const double per_game = (CpuSeconds() - start) / kGames;
-  std::printf("CPU time of one whole game (15 right answers, virtual time): %.1f ms (%d of %d won)\n",
-              per_game * 1000, won, kGames);
+  std::printf(
+      "CPU time of one whole game (15 right answers, virtual time): %.1f ms (%d of %d won)\n",
+      per_game * 1000, won, kGames);
   return won == kGames ? 0 : 1;
 }
