@@ -1,23 +1,11 @@
 // CPU used by the game's Wait on the real platform: opens the game window and waits 10 s.
-#include <sys/resource.h>
-
 #include <cstdio>
 
+#include "cpu_time.h"
 #include "media/wait.h"
 #include "toolkit/desktop.h"
 #include "toolkit/event_loop.h"
 #include "toolkit/sdl_platform.h"
-
-namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
 
 int main() {
   using namespace tallerion;

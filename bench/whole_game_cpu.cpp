@@ -1,23 +1,11 @@
 // The CPU time of whole games in virtual time on the headless platform: fifteen right answers
 // to the top prize, played by a player who acts as soon as the screen lets them. What the game
 // costs beyond its waits: handlers, state files, the question draw.
-#include <sys/resource.h>
-
 #include <cstdio>
 
+#include "cpu_time.h"
 #include "scenario/game_player.h"
 #include "screens/prize_screen.h"
-
-namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
 
 int main() {
   using namespace tallerion::testing;

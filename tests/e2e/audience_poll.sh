@@ -13,15 +13,9 @@ fail() {
   exit 1
 }
 
-work="$(mktemp -d)"
-CLEANUP_DIRS+=("$work")
-cp -r "$game_dir"/. "$work"/
-
-# 16:9, so the 4:3 game is pillarboxed: 0.1 px per twip, 160 px bars left and right.
-start_xvfb 1280x720
-(cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
-GAME_PID=$!
-wait_for_window
+copy_game "$game_dir"
+# 0.1 px per twip, 160 px bars left and right.
+start_game
 xdotool mousemove 5 5
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 

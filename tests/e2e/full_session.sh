@@ -9,11 +9,7 @@ game_dir="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/x_session.sh"
 
-work="$(mktemp -d)"
-CLEANUP_DIRS+=("$work")
-[[ -n "${KEEP_E2E:-}" ]] && CLEANUP_DIRS=()
-cp -r "$game_dir"/. "$work"/
-rm -f "$work"/*.ker "$work"/*.xxx "$work"/*.hel "$work"/*.hlp "$work"/*.yyy "$work"/*.szl
+copy_game "$game_dir"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -21,14 +17,12 @@ fail() {
   exit 1
 }
 
-start_xvfb 1280x720
-(cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
-GAME_PID=$!
-wait_for_window
+start_game
 source "$here/game_driver.sh"
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 
-# The name: "Név megadása", typed (xdotool keeps Ő and Ű, see DESIGN), "Vissza".
+# The name: "Név megadása", typed (xdotool under Xvfb keeps Ő and Ű but lowers Á, É, Ö),
+# "Vissza".
 click 4777 4740
 wait_for_box "$work/form2.png" 490 405 8 20 'r > 90 && g < 50 && b > 90' || fail "no name entry"
 xdotool type --delay 60 'Teszt Ődön'

@@ -8,18 +8,11 @@ game_dir="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/x_session.sh"
 
-work="$(mktemp -d)"
-CLEANUP_DIRS+=("$work")
-[[ -n "${KEEP_E2E:-}" ]] && CLEANUP_DIRS=()
-cp -r "$game_dir"/. "$work"/
-rm -f "$work"/*.ker "$work"/*.xxx "$work"/*.hel "$work"/*.hlp "$work"/*.yyy "$work"/*.szl
+copy_game "$game_dir"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_xvfb 1280x720
-(cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
-GAME_PID=$!
-wait_for_window
+start_game
 source "$here/game_driver.sh"
 
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"

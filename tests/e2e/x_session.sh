@@ -61,30 +61,41 @@ colour_share() {
     +opaque "$6" -fill white -opaque "$6" -colorspace gray -format '%[fx:mean]\n' info:
 }
 
-# Takes screenshots into FILE until at least SHARE of a box is near a colour, or 30 s pass.
-# Usage: wait_for_colour FILE x y w h colour fuzz share
-wait_for_colour() {
+# Takes screenshots into FILE until the share of a box's pixels near a colour passes a test
+# (">= 0.05": a thing has come; "<= 0.001": it has gone), or 30 s pass.
+# Usage: wait_for_share FILE x y w h colour fuzz test
+wait_for_share() {
   local file="$1" share
   for _ in $(seq 100); do
     import -window root "$file"
     share=$(colour_share "$file" "$2" "$3" "$4" "$5" "$6" "$7")
-    if (( $(echo "$share >= $8" | bc -l) )); then return 0; fi
+    if (( $(echo "$share $8" | bc -l) )); then return 0; fi
     sleep 0.3
   done
-  echo "after 30 s only $share of the box $2,$3 ${4}x$5 is near $6" >&2
+  echo "after 30 s the share of the box $2,$3 ${4}x$5 near $6 is $share, not $8" >&2
   return 1
 }
+# Until at least SHARE of the box is near the colour. Usage: wait_for_colour FILE x y w h colour
+# fuzz share
+wait_for_colour() { wait_for_share "$1" "$2" "$3" "$4" "$5" "$6" "$7" ">= $8"; }
+# Until at most SHARE is: a screen has gone. Same arguments.
+wait_for_no_colour() { wait_for_share "$1" "$2" "$3" "$4" "$5" "$6" "$7" "<= $8"; }
 
-# Takes screenshots into FILE until at most SHARE of a box is near a colour, or 30 s pass: a
-# screen has gone. Usage: wait_for_no_colour FILE x y w h colour fuzz share
-wait_for_no_colour() {
-  local file="$1" share
-  for _ in $(seq 100); do
-    import -window root "$file"
-    share=$(colour_share "$file" "$2" "$3" "$4" "$5" "$6" "$7")
-    if (( $(echo "$share <= $8" | bc -l) )); then return 0; fi
-    sleep 0.3
-  done
-  echo "after 30 s still $share of the box $2,$3 ${4}x$5 is near $6" >&2
-  return 1
+# A copy of the game's folder to play in, without state files, removed when the test ends (kept
+# when KEEP_E2E is set, for a look at its screenshots); sets $work. Usage: copy_game GAME_DIR
+copy_game() {
+  work="$(mktemp -d)"
+  [[ -n "${KEEP_E2E:-}" ]] || CLEANUP_DIRS+=("$work")
+  cp -r "$1"/. "$work"/
+  (cd "$work" && rm -f tart.ker jovalasz.xxx name.szl volt.hlp hoho.hel hoho1.hel hoho2.hel \
+    hoho3.hel hohoh.hel kozi.yyy xxx.xxx xyx.xxx)
+}
+
+# Starts the game in $work on a private 1280x720 Xvfb (16:9: the 4:3 screens sit at 0.1 px per
+# twip between 160 px bars) and waits for its window.
+start_game() {
+  start_xvfb 1280x720
+  (cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
+  GAME_PID=$!
+  wait_for_window
 }
