@@ -54,7 +54,7 @@ fs::path FindDataFolder(const fs::path& program) {
 
 fs::path PlayerStateFolder(const char* xdg_state_home, const char* home) {
   fs::path base;
-  // The base directory specification says to ignore a relative path.
+  // The XDG base directory rules ignore a relative path.
   if (xdg_state_home != nullptr && fs::path(xdg_state_home).is_absolute()) {
     base = xdg_state_home;
   } else if (home != nullptr && fs::path(home).is_absolute()) {
