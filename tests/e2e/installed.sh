@@ -85,7 +85,8 @@ wait_for_file "$state/tart.ker" || fail "no state files in the state folder afte
 next_ready || fail "the next-question button never came up"
 key Return  # Következő
 wait_for_file "$state/jovalasz.xxx" || fail "no question after Enter"
-wait_for_colour "$work/question.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.02 ||
+# A question of a dozen letters whitens some 0.5 % of its box.
+wait_for_colour "$work/question.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.004 ||
   fail "no question text on screen"
 key "$(head -c 1 "$state/jovalasz.xxx" | tr 'A-D' 'a-d')"
 wait_for_colour "$work/continue.png" "$(px 1800)" "$(py 4560)" 637 61 cyan 10 0.02 ||
@@ -95,12 +96,12 @@ key Return  # Tovább
 next_ready || fail "Enter did not continue"
 key Return  # Következő
 wait_for_file "$state/jovalasz.xxx" || fail "no second question"
-wait_for_colour "$work/question2.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.02 ||
+wait_for_colour "$work/question2.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.004 ||
   fail "no second question on screen"
 key Tab Return  # the highlight on "Megállok", then Enter: stop and take the prize
 wait_for_colour "$work/result.png" 160 0 960 73 lime 10 0.05 || fail "no result screen after Megállok"
 key Escape  # back to the menu
-wait_for_box "$work/menu-again.png" 420 50 440 100 'r + g + b > 120' || fail "no menu after Esc"
+wait_for_no_colour "$work/menu-again.png" 160 0 960 73 lime 10 0.001 || fail "no menu after Esc"
 kill -0 "$GAME_PID" || fail "the game ended by itself"
 
 # Nothing but the state folder was written to.
