@@ -119,9 +119,8 @@ const std::map<std::string, Scene, std::less<>>& Scenes() {
         },
         kResultShown}},
       {"Form8:win",
-       {[](App& app, HeadlessPlatform& platform, const SceneOptions& options) {
-          Answer(app, platform, {.level = 15}, true);
-          (void)options;
+       {[](App& app, HeadlessPlatform& platform, const SceneOptions&) {
+          Answer(app, platform, {.level = 15}, true);  // the top question, whatever was asked
         },
         kResultShown}},
       {"Form9",
