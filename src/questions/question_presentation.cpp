@@ -68,6 +68,11 @@ void AskLevel(App& app, int level) {
   if (!app.State().WriteStateFile("jovalasz.xxx", question.correct))
     return;  // the next-question command's guard ends the question here
   SetRevealColour(form);
+  AnimateQuestionMarks(app);
+}
+
+void AnimateQuestionMarks(App& app) {
+  screens::Form6& form = app.Form6();
   form.QuestionMarks().Start(app.Loop(), form.Image2, screens::kQuestionMarksWidth,
                              screens::kQuestionMarksHeight);
 }

@@ -10,4 +10,8 @@ class App;
 // stops at the end of its wait.
 void AskLevel(App& app, int level);
 
+// Starts the question marks' slow clipping on the game screen, from the picture's current size,
+// replacing any that runs: one step at once, then one a second from the top-level loop.
+void AnimateQuestionMarks(App& app);
+
 }  // namespace tallerion
