@@ -16,8 +16,6 @@ class QuestionMarksAnimation {
   // second. A running animation is replaced.
   void Start(EventLoop& loop, Image& picture, int full_width, int full_height);
 
-  bool Running() const { return picture_ != nullptr; }
-
  private:
   struct Phase {
     bool height;  // or width
