@@ -19,7 +19,8 @@ constexpr int kWindowedHeight = 720;
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up)
+SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up,
+                         bool full_screen)
     : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The game paints every pixel itself; the window system's own frame buffer (shared memory on
@@ -45,7 +46,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   SDL_DisplayMode desktop{};
   int width = kWindowedWidth;
   int height = kWindowedHeight;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+  if (full_screen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+      desktop.h > 0) {
     width = desktop.w;
     height = desktop.h;
   }
@@ -58,9 +60,10 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
       WarmUpFonts(warm.fonts);
     });
   }
-  window_ = SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width,
-      height, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
+                             SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width, height,
+                             (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                                 SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     const std::string error = SDL_GetError();
     // A joinable thread must not outlive a constructor that throws.

@@ -37,8 +37,10 @@ class SdlPlatform : public Platform {
     std::vector<Font> fonts;
   };
 
-  // Throws NoDisplay when no window can be opened.
-  SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up = {});
+  // Opens full screen, or as a resizable window of the windowed size. Throws NoDisplay when no
+  // window can be opened.
+  SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up = {},
+              bool full_screen = true);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -16,5 +16,6 @@ target_link_libraries(unit_tests PRIVATE tallerion_state tallerion_media talleri
   tallerion_toolkit tallerion_sdl)
 
 # The game's folders are found by the program itself (app/).
-target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game_folders_test.cpp)
+target_sources(unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game_folders_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp)
 target_link_libraries(unit_tests PRIVATE tallerion_game)

@@ -1,0 +1,61 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/messages.h"
+
+namespace tallerion {
+namespace {
+
+CommandLine Parse(std::vector<const char*> arguments) {
+  return ParseCommandLine(arguments);
+}
+
+TEST(CommandLine, ReadsTheOptions) {
+  struct Case {
+    std::vector<const char*> arguments;
+    CommandLine::Action action;
+    bool window;
+  };
+  const std::vector<Case> cases = {
+      {{}, CommandLine::Action::Play, false},
+      {{"--window"}, CommandLine::Action::Play, true},
+      {{"--help"}, CommandLine::Action::Help, false},
+      {{"-h"}, CommandLine::Action::Help, false},
+      {{"--version"}, CommandLine::Action::Version, false},
+      // Help wins over whatever follows it, as the player asked for it first.
+      {{"--help", "--bogus"}, CommandLine::Action::Help, false},
+      {{"--window", "--version"}, CommandLine::Action::Version, true},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, c.action) << c.arguments.size();
+    EXPECT_EQ(line.window, c.window) << c.arguments.size();
+  }
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
+  for (const char* argument : {"--bogus", "-x", "--Window", "extra"}) {
+    try {
+      Parse({argument});
+      ADD_FAILURE() << argument << " was accepted";
+    } catch (const CommandLineError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(argument), std::string::npos) << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(Messages, FillsNumberedPlaceholdersInAnyOrder) {
+  // No catalogue is bound for these texts, so each is its own translation.
+  EXPECT_EQ(Tr("{2} of {1}, {2} again", {"a", "b"}), "b of a, b again");
+  EXPECT_EQ(Tr("{3} and {x} stay as written", {"a"}), "{3} and {x} stay as written");
+  EXPECT_EQ(Tr("ends in {", {"a"}), "ends in {");
+}
+
+}  // namespace
+}  // namespace tallerion
