@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "toolkit/desktop.h"
@@ -39,6 +40,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplay("no display found");
   }
+  // A question-set file dropped on the window reaches the game as a drop event.
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   start_counter_ = SDL_GetPerformanceCounter();
   counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   // Created at the desktop's size, so the window is right even where no window manager acts
@@ -157,6 +160,13 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       return InputEvent{.type = Type::TextInput, .text = event.text.text};
+    case SDL_DROPFILE: {
+      // SDL hands over the path; it is ours to free.
+      const std::unique_ptr<char, decltype(&SDL_free)> file(event.drop.file, SDL_free);
+      if (!file)
+        return std::nullopt;
+      return InputEvent{.type = Type::Drop, .text = file.get()};
+    }
     default:
       return std::nullopt;
   }
