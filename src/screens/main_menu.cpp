@@ -48,6 +48,7 @@ LabelSpec Entry(const EntryRow& row) {
 Form1::Form1(App& app)
     : Form("Form1", "Tallerion"),
       QuestionSetNotice(Add(QuestionSetNoticeSpec())),
+      QuestionSetNoticeFrame(Add(QuestionSetNoticeFrameSpec())),
       Label5(Add(Entry(kLabel5))),
       Label4(Add(Entry(kLabel4))),
       Label2(Add(Entry(kLabel2))),

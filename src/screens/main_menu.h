@@ -39,6 +39,7 @@ class Form1 : public Form {
 
   // Front to back.
   Label& QuestionSetNotice;  // the faults of a refused question-set file
+  Shape& QuestionSetNoticeFrame;
   Label& Label5;
   Label& Label4;
   Label& Label2;

@@ -14,8 +14,13 @@ namespace {
 // The faults the notice lists; the report counts the rest.
 constexpr std::size_t kShownFaults = 5;
 
+// The notice's panel, and its text inset from the frame.
+constexpr Rect kNoticeBox{960, 1440, 7680, 4560};
+constexpr int kNoticeMargin = 240;
+
 void CloseNotice(App& app) {
   app.Form1().QuestionSetNotice.SetVisible(false);
+  app.Form1().QuestionSetNoticeFrame.SetVisible(false);
   app.Loop().onInput = nullptr;
 }
 
@@ -25,6 +30,7 @@ void OpenNotice(App& app, const std::string& text) {
   Label& notice = app.Form1().QuestionSetNotice;
   notice.SetCaption(text);
   notice.SetVisible(true);
+  app.Form1().QuestionSetNoticeFrame.SetVisible(true);
   app.Loop().onInput = [&app](const InputEvent& event) {
     using Type = InputEvent::Type;
     if (event.type == Type::MouseDown || event.type == Type::KeyDown)
@@ -57,11 +63,22 @@ LabelSpec QuestionSetLineSpec() {
 
 LabelSpec QuestionSetNoticeSpec() {
   return {.name = "QuestionSetNotice",
-          .box = {960, 1440, 7680, 4560},
+          .box = {kNoticeBox.left + kNoticeMargin, kNoticeBox.top + kNoticeMargin,
+                  kNoticeBox.width - 2 * kNoticeMargin, kNoticeBox.height - 2 * kNoticeMargin},
           .font = {.face = "Arial", .points = 10, .bold = true},
           .fore = Rgb(255, 255, 255),
-          .back = Rgb(0, 0, 128),
+          .transparent = true,
           .alignment = Alignment::Left,
+          .visible = false};
+}
+
+ShapeSpec QuestionSetNoticeFrameSpec() {
+  return {.name = "QuestionSetNoticeFrame",
+          .box = kNoticeBox,
+          .filled = true,
+          .fill = Rgb(12, 16, 64),
+          .border = Rgb(240, 190, 70),
+          .border_pixels = 3,
           .visible = false};
 }
 

@@ -17,6 +17,7 @@ class Form1;
 // notice listing the faults of a file that was refused.
 LabelSpec QuestionSetLineSpec();
 LabelSpec QuestionSetNoticeSpec();
+ShapeSpec QuestionSetNoticeFrameSpec();
 
 // Shows the set's file name and question count on the menu; nothing for the built-in bank.
 void ShowQuestionSetLine(Form1& menu, const QuestionSet& questions);

@@ -30,7 +30,7 @@ has() {
 
 expect 0 "export" "$game" --export-questions "$work/bank.csv"
 has out "the built-in 345 questions are written" "export"
-if [[ "$(head -c 20 "$work/bank.csv")" != $'\xEF\xBB\xBFszint;kérdés;A' ]]; then
+if [[ "$(head -n 1 "$work/bank.csv")" != $'\xEF\xBB\xBFszint;kérdés;A;B;C;D;helyes\r' ]]; then
   echo "FAIL: the export does not start with a byte-order mark and the header" >&2
   failures=$((failures + 1))
 fi

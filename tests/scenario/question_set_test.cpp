@@ -93,6 +93,7 @@ TEST(OwnQuestionSet, ADropOnTheMenuChoosesTheSetOrShowsItsFaults) {
   game.platform.DropAt(10, bad);
   game.platform.ClickAt(11, "Label1");
   game.platform.ClickAt(12, "Label1");
+  game.platform.ClickAt(20, "Command1");
   game.platform.ProbeAt(30, [&] {
     EXPECT_EQ(game.app.Questions().Name(), "own.csv");
     EXPECT_EQ(game.app.Form6().Label6.Caption(), kOwnRows[0].question);
@@ -107,25 +108,25 @@ TEST(OwnQuestionSet, ADropDuringAGameOrOnAnotherScreenIsIgnored) {
   game.dir.Put("own.csv", OwnSetFile(','));
   // On the rules page.
   game.platform.ClickAt(1, "Label2");
-  game.platform.DropAt(2, own);
-  game.platform.ProbeAt(3, [&] {
+  game.platform.DropAt(5, own);
+  game.platform.ProbeAt(6, [&] {
     EXPECT_EQ(game.app.Screens().Front()->Name(), "Form3");
     EXPECT_TRUE(game.app.Questions().BuiltIn());
   });
-  game.platform.ClickAt(3.5, "Label2");  // back to the menu
+  game.platform.ClickAt(6.5, "Label2");  // back to the menu
   // While a new game starts from the menu (its first wait), and while a question is revealed.
-  game.platform.ClickAt(4, "Label1");
-  game.platform.DropAt(5, own);
+  game.platform.ClickAt(8, "Label1");
+  game.platform.DropAt(9, own);
   game.NextDrawIsSlot12();
-  game.platform.ClickAt(12, "Command1");
-  game.platform.DropAt(13, own);
-  game.platform.ProbeAt(20, [&] {
+  game.platform.ClickAt(16, "Command1");
+  game.platform.DropAt(17, own);
+  game.platform.ProbeAt(24, [&] {
     EXPECT_TRUE(game.app.Questions().BuiltIn());
     EXPECT_EQ(game.app.Form6().Label6.Caption(), Slot(1, 12).question);
     EXPECT_FALSE(game.app.Form1().QuestionSetNotice.Visible());
     EXPECT_EQ(game.app.Screens().Front(), &game.app.Form6());
   });
-  game.platform.StopAt(21);
+  game.platform.StopAt(25);
   EXPECT_FALSE(game.StartAndRun());
 }
 

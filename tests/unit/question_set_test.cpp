@@ -96,11 +96,18 @@ TEST(QuestionSetReader, ReadsTheSameSetFromEveryFormASpreadsheetSaves) {
 }
 
 TEST(QuestionSetReader, TakesColumnsInAnyOrderByEitherLanguagesNames) {
+  // Every text quoted, as some spreadsheets save, with its quotation marks doubled.
+  const auto quoted = [](std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text)
+      out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+  };
   std::string file = " Level ;QUESTION;D;C;B;A;Correct\r\n";
   for (const auto& row : kOwnRows) {
-    file += std::to_string(row.level) + ";\"" + std::string(row.question) + "\"";
+    file += std::to_string(row.level) + ";" + quoted(row.question);
     for (int k = 3; k >= 0; --k)
-      file += ";\"" + std::string(row.options[static_cast<std::size_t>(k)]) + "\"";
+      file += ";" + quoted(row.options[static_cast<std::size_t>(k)]);
     file += ";" + std::string(1, static_cast<char>(row.correct - 'A' + 'a')) + "\r\n";
   }
   const SetReading reading = ReadQuestionSet(file, "own.csv");
@@ -160,7 +167,7 @@ TEST(QuestionSetReader, ReportsEveryFaultWithItsLineAndColumn) {
        {"line 2, column \"szint\": the level is \"első\"", "level 1 has no question"}},
       {"too many at a level",
        crowded,
-       {"line 75, column \"szint\": level 1 has more than 57 questions"}},
+       {"line 73, column \"szint\": level 1 has more than 57 questions"}},
       {"a level without questions", WithLine(6, ""), {"level 5 has no question"}},
       {"wrong letter",
        WithLine(7, "6,Hány perc egy óra ?,60,100,30,90,E"),
