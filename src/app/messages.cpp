@@ -1,11 +1,11 @@
 #include "app/messages.h"
 
-#include "app/hungarian_catalogue.h"
-
 #include <libintl.h>
 
 #include <clocale>
 #include <system_error>
+
+#include "app/hungarian_catalogue.h"
 
 namespace tallerion {
 
