@@ -82,6 +82,10 @@ std::optional<Header> ReadHeader(const CsvRow& row, std::vector<SetFault>& fault
   const std::size_t faults_before = faults.size();
   for (std::size_t i = 0; i < row.fields.size(); ++i) {
     const std::string& name = row.fields[i];
+    // A column without a name holds nothing of the set: spreadsheets save such empty columns
+    // when cells right of the table were ever touched.
+    if (name.empty())
+      continue;
     const auto column = ColumnNamed(name);
     if (!column) {
       faults.push_back(Fault(Kind::UnknownColumn, row.line, name, {name}));

@@ -103,12 +103,13 @@ TEST(QuestionSetReader, TakesColumnsInAnyOrderByEitherLanguagesNames) {
       out += c == '"' ? std::string("\"\"") : std::string(1, c);
     return out + "\"";
   };
-  std::string file = " Level ;QUESTION;D;C;B;A;Correct\r\n";
+  // A column without a name, as spreadsheets save cells once touched right of the table.
+  std::string file = " Level ;QUESTION;D;C;B;A;Correct;\r\n";
   for (const auto& row : kOwnRows) {
     file += std::to_string(row.level) + ";" + quoted(row.question);
     for (int k = 3; k >= 0; --k)
       file += ";" + quoted(row.options[static_cast<std::size_t>(k)]);
-    file += ";" + std::string(1, static_cast<char>(row.correct - 'A' + 'a')) + "\r\n";
+    file += ";" + std::string(1, static_cast<char>(row.correct - 'A' + 'a')) + ";\r\n";
   }
   const SetReading reading = ReadQuestionSet(file, "own.csv");
   ASSERT_TRUE(reading.set) << Described(reading).front();
