@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tallerion {
 
-// A font as a form names it; the face is mapped to an installed one by ResolveFamily.
+// A font as a form names it; the face is mapped to an installed one by ResolveFamily. Faces are
+// names written in the forms' tables, so a view of them is enough.
 struct Font {
-  std::string face = "MS Sans Serif";
+  std::string_view face = "MS Sans Serif";
   double points = 8.25;
   bool bold = false;
   bool italic = false;
