@@ -25,6 +25,7 @@ id=hu.tallerion.Tallerion
 [[ -x "$usr/bin/tallerion" ]] || fail "no program in bin/"
 (( $(ls "$usr/share/tallerion"/*.wav | wc -l) == 14 )) || fail "not the 14 WAV files in share/tallerion"
 [[ -f "$usr/share/tallerion/pictures/title-logo.svg" ]] || fail "no pictures in share/tallerion"
+[[ -f "$usr/share/tallerion/minta-kerdesek.csv" ]] || fail "no sample question set in share/tallerion"
 [[ -f "$usr/share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "no scalable icon"
 [[ -f "$usr/share/man/man6/tallerion.6" ]] || fail "no man page"
 if command -v man >/dev/null; then
