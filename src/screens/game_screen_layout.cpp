@@ -294,19 +294,19 @@ void AddQuestionAndOptions(Form& form) {
   }
   struct LetterRow {
     const char* name;
-    const char* caption;
+    std::string_view caption;
     Rect box;
     std::uint32_t back;
   };
   constexpr std::array<LetterRow, 4> kLetters{{
-      {"Label1", "      A:", {600, 5280, 4095, 495}, kBlack},
-      {"Label2", "       B:", {4920, 5280, 4095, 495}, 0x80000007},
-      {"Label4", "      C:", {600, 6240, 4095, 495}, kBlack},
-      {"Label5", "       D:", {4920, 6240, 4095, 495}, 0x80000012},
+      {"Label1", kStartLetterCaptions[0], {600, 5280, 4095, 495}, kBlack},
+      {"Label2", kStartLetterCaptions[1], {4920, 5280, 4095, 495}, 0x80000007},
+      {"Label4", kStartLetterCaptions[2], {600, 6240, 4095, 495}, kBlack},
+      {"Label5", kStartLetterCaptions[3], {4920, 6240, 4095, 495}, 0x80000012},
   }};
   for (const LetterRow& row : kLetters) {
     form.Add(LabelSpec{.name = row.name,
-                       .caption = row.caption,
+                       .caption = std::string(row.caption),
                        .box = row.box,
                        .font = kLetterFont,
                        .fore = VbColour(kOrange),

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
 #include "questions/question_bank.h"
 #include "screens/game_screen.h"
+#include "screens/game_screen_layout.h"
 #include "screens/main_menu.h"
+#include "support/painted_screen.h"
 #include "toolkit/text_layout.h"
 
 namespace tallerion {
@@ -440,6 +444,48 @@ TEST(Lifelines, SpentForTheRestOfTheGameAndAvailableAgainAfterANewGame) {
   for (const Label* area : {&form.Label26, &form.Label27, &form.Label28})
     EXPECT_TRUE(area->Enabled()) << area->Name();
   EXPECT_EQ(form.Label6.Caption(), Slot(1, 12).question) << "a new game starts at level 1";
+}
+
+TEST(NewGame, AfterAGameWithEveryLifelineStartsAsCleanAsTheFirst) {
+  LifelineGame game("B");
+  constexpr std::array<std::pair<int, int>, 2> kSizes{{{640, 480}, {1920, 1080}}};
+  std::vector<testing::PaintedScreen> first_start;
+  game.platform.ProbeAt(9, [&] {
+    for (const auto& [w, h] : kSizes)
+      first_start.emplace_back(game.Screen(), w, h);
+  });
+  game.platform.ClickAt(16, "Label28");
+  game.platform.ClickAt(18, "Label27");
+  game.platform.ClickAt(22, "Label26");
+  game.platform.ProbeAt(28, [&] {
+    const Form6& form = game.Screen();
+    ASSERT_EQ(form.PaintedRects().size(), 2u) << "the two-bar chart is drawn";
+    ASSERT_TRUE(form.LetterLabel(OptionOf('C')).Caption().empty()) << "the fifty-fifty took C";
+  });
+  game.platform.ClickAt(29, "Command2");  // Kilépés
+  game.platform.ClickAt(30, "Label1");    // Új játék
+  game.Run(34);
+
+  const Form6& form = game.Screen();
+  ASSERT_EQ(game.app.Screens().Front(), &form);
+  EXPECT_TRUE(form.PaintedRects().empty()) << "no bars of the last poll";
+  EXPECT_FALSE(form.Shape3.Visible() || form.Label29.Visible() || form.GridRows[3]->Visible() ||
+               form.GridColumns[5]->Visible() || form.Label31.Visible());
+  EXPECT_TRUE(form.Image3.Visible() && form.Shape8.Visible()) << "the logo covers the poll area";
+  for (int option = 0; option < 4; ++option) {
+    EXPECT_EQ(form.LetterLabel(option).Caption(),
+              screens::kStartLetterCaptions[static_cast<std::size_t>(option)]);
+  }
+  ASSERT_EQ(first_start.size(), kSizes.size());
+  for (std::size_t i = 0; i < kSizes.size(); ++i) {
+    const testing::PaintedScreen now(form, kSizes[i].first, kSizes[i].second);
+    // The question marks go on moving until the next question, as in any game.
+    EXPECT_EQ(now.DifferencesOutside(first_start[i],
+                                     {form.Image2.Left(), form.Image2.Top(),
+                                      screens::kQuestionMarksWidth, screens::kQuestionMarksHeight}),
+              0)
+        << "the second game looks as the first did, at " << kSizes[i].first;
+  }
 }
 
 TEST(Lifelines, NoneCanBeUsedInANewGameBeforeItsFirstQuestion) {
