@@ -83,7 +83,8 @@ void AddLifelineStrip(Form& form) {
       {"Label26", {2520, 120, 1095, 735}},  // audience poll
   }};
   for (const Area& area : kAreas) {
-    form.Add(LabelSpec{.name = area.name, .box = area.box, .transparent = true});
+    form.Add(LabelSpec{
+        .name = area.name, .box = area.box, .transparent = true, .dims_when_disabled = true});
   }
   form.Add(ImageSpec{.name = "Image1", .picture = "lifelines.svg", .box = {120, 120, 3525, 825}});
 }
@@ -95,8 +96,11 @@ void AddQuestionMarks(Form& form) {
 }
 
 void AddPollArea(Form& form) {
-  form.Add(
-      ImageSpec{.name = "Image3", .picture = "title-logo.svg", .box = {3720, 240, 2700, 2550}});
+  // The round logo stands on the screen's black, so it hides the whole chart, bars and all.
+  form.Add(ImageSpec{.name = "Image3",
+                     .picture = "title-logo.svg",
+                     .box = {3720, 240, 2700, 2550},
+                     .backdrop = VbColour(kWindowText)});
   form.Add(ShapeSpec{.name = "Shape8",
                      .box = {3720, 0, 2655, 495},
                      .filled = true,
@@ -149,8 +153,10 @@ void AddPollArea(Form& form) {
 }
 
 void AddPrizeLadder(Form& form) {
+  // The frame takes in the rungs whole (2535 wide, rung 1 down to 3735), so a red rung never
+  // stands out past it.
   form.Add(ShapeSpec{.name = "Shape2",
-                     .box = {6600, 120, 2520, 3600},
+                     .box = {6600, 120, 2535, 3615},
                      .border = VbColour(kBlue),
                      .border_pixels = 1});
   for (int k = kRungCount; k >= 1; --k) {

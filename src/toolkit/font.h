@@ -11,6 +11,8 @@ struct Font {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // Equal-width figures, so numbers in a column line up.
+  bool tabular_figures = false;
 };
 
 struct ResolvedFace {

@@ -58,13 +58,17 @@ std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> Describe(const Fon
 }  // namespace
 
 LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
-                         std::string_view text) {
+                         std::string_view text, int max_lines) {
   LayoutPtr layout(pango_layout_new(TwipsContext()));
   const auto desc = Describe(font);
   pango_layout_set_font_description(layout.get(), desc.get());
   if (width_twips > 0) {
     pango_layout_set_width(layout.get(), width_twips * PANGO_SCALE);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (max_lines > 0) {
+      pango_layout_set_height(layout.get(), -max_lines);
+      pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    }
   }
   switch (alignment) {
     case Alignment::Left:
@@ -77,9 +81,13 @@ LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
       pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT);
       break;
   }
-  if (font.underline) {
+  if (font.underline || font.tabular_figures) {
     PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.underline)
+      pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.tabular_figures)
+      // Kerning would pull a pair such as "11" together again.
+      pango_attr_list_insert(attrs, pango_attr_font_features_new("tnum, -kern"));
     pango_layout_set_attributes(layout.get(), attrs);
     pango_attr_list_unref(attrs);
   }
@@ -98,6 +106,14 @@ LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
 int CountWrappedLines(const Font& font, int width_twips, std::string_view text) {
   return pango_layout_get_line_count(
       MakeTextLayout(font, width_twips, Alignment::Left, text).get());
+}
+
+WrappedExtent MeasureWrapped(const Font& font, int width_twips, std::string_view text) {
+  const LayoutPtr layout = MakeTextLayout(font, width_twips, Alignment::Left, text);
+  int width = 0;
+  int height = 0;
+  pango_layout_get_size(layout.get(), &width, &height);
+  return {pango_layout_get_line_count(layout.get()), PANGO_PIXELS_CEIL(height)};
 }
 
 int MeasureTextWidth(const Font& font, std::string_view text) {
