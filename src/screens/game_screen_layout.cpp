@@ -25,9 +25,13 @@ constexpr std::uint32_t kHighlight = 0x8000000D;
 const Font kLetterFont{.face = "Times New Roman", .points = 18, .bold = true};
 const Font kOptionFont{.face = "MS Sans Serif", .points = 9.75, .bold = true};
 const Font kQuestionFont{.face = "Times New Roman", .points = 12, .bold = true};
-// The poll's letter row sets each letter before its percentage with runs of blanks, so it needs a
-// face whose blank is as wide as the bitmap sans serif's: DejaVu Sans has it, Liberation Sans not.
-const Font kPollLettersFont{.face = "DejaVu Sans", .points = 8.25, .bold = true};
+// The poll's header sets each letter before its percentage with runs of blanks, and a
+// percentage may be as wide as "100%". In a narrow face, with blanks wide enough to carry each
+// letter past the percentage before it, every letter keeps a gap on both sides.
+const Font kPollLettersFont{
+    .face = "Roboto Condensed", .points = 8.25, .bold = true, .blank_width = 68.75};
+// Narrow, so "100%" fits its label.
+const Font kPollSharesFont{.face = "Roboto Condensed", .points = 8.25};
 
 void AddCommandButtons(Form& form) {
   struct Row {
@@ -125,6 +129,7 @@ void AddPollArea(Form& form) {
     form.Add(LabelSpec{.name = "Label" + std::to_string(30 + i),
                        .caption = "25%",
                        .box = {kPercentLefts[i], 120, 375, 255},
+                       .font = kPollSharesFont,
                        .fore = VbColour(kWhite),
                        .transparent = true});
   }
