@@ -56,6 +56,7 @@ void AddCommandButtons(Form& form) {
 }
 
 void AddLifelineStrip(Form& form) {
+  constexpr Rect kStrip{120, 120, 3525, 825};
   struct Cross {
     const char* name;
     Point from;
@@ -87,10 +88,14 @@ void AddLifelineStrip(Form& form) {
       {"Label26", {2520, 120, 1095, 735}},  // audience poll
   }};
   for (const Area& area : kAreas) {
-    form.Add(LabelSpec{
-        .name = area.name, .box = area.box, .transparent = true, .dims_when_disabled = true});
+    // While it is out of reach its icon shows dimmed, from the top to the bottom of the strip.
+    form.Add(
+        LabelSpec{.name = area.name,
+                  .box = area.box,
+                  .transparent = true,
+                  .dimmed_box = Rect{area.box.left, kStrip.top, area.box.width, kStrip.height}});
   }
-  form.Add(ImageSpec{.name = "Image1", .picture = "lifelines.svg", .box = {120, 120, 3525, 825}});
+  form.Add(ImageSpec{.name = "Image1", .picture = "lifelines.svg", .box = kStrip});
 }
 
 void AddQuestionMarks(Form& form) {

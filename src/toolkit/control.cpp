@@ -69,7 +69,7 @@ Label::Label(LabelSpec spec)
       transparent_(spec.transparent),
       alignment_(spec.alignment),
       max_lines_(spec.max_lines),
-      dims_when_disabled_(spec.dims_when_disabled) {}
+      dimmed_box_(spec.dimmed_box) {}
 
 void Label::SetCaption(std::string caption) {
   if (caption_ == caption)

@@ -77,8 +77,9 @@ struct LabelSpec {
   // At most this many lines are shown, the last ending in an ellipsis if the text goes on;
   // 0 shows as many as the box holds.
   int max_lines = 0;
-  // Shown dimmed while disabled, as buttons are: for click areas over a picture.
-  bool dims_when_disabled = false;
+  // Where it shows dimmed while disabled, as buttons are: for a click area over a picture, the
+  // part of the picture it stands for. Nothing is dimmed when empty.
+  std::optional<Rect> dimmed_box{};
 };
 
 // Text in a box: word-wrapped, clipped to the box, on its back colour unless transparent.
@@ -98,7 +99,7 @@ class Label : public Control {
   bool Transparent() const { return transparent_; }
   Alignment GetAlignment() const { return alignment_; }
   int MaxLines() const { return max_lines_; }
-  bool DimsWhenDisabled() const { return dims_when_disabled_; }
+  const std::optional<Rect>& DimmedBox() const { return dimmed_box_; }
 
  private:
   std::string caption_;
@@ -108,7 +109,7 @@ class Label : public Control {
   bool transparent_;
   Alignment alignment_;
   int max_lines_;
-  bool dims_when_disabled_;
+  std::optional<Rect> dimmed_box_;
 };
 
 struct ImageSpec {

@@ -207,8 +207,8 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
       case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
         PaintLabel(cr, label);
-        if (label.DimsWhenDisabled() && !label.Enabled())
-          Dim(cr, label.Box());
+        if (label.DimmedBox() && !label.Enabled())
+          Dim(cr, *label.DimmedBox());
         break;
       }
       case ControlKind::Image:
