@@ -13,6 +13,11 @@ struct Font {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // Equal-width figures, so numbers in a column line up.
+  bool tabular_figures = false;
+  // The width in twips that every blank takes, for a caption whose blanks place its words;
+  // 0 leaves the face's own blank.
+  double blank_width = 0;
 };
 
 struct ResolvedFace {
