@@ -73,9 +73,9 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     const bool opened = window_ != nullptr;
     // A destructor does not run for a constructor that throws.
     Release();
-    throw NoDisplay((opened ? "cannot draw in a window of the " + driver + " video driver: "
-                            : std::string("cannot open a window: ")) +
-                    error);
+    throw NoDisplay((opened ? "cannot draw in a window of the " + driver + " video driver"
+                            : std::string("cannot open a window")) +
+                    (error.empty() ? "" : ": " + error));
   }
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   // SDL starts with text input on; it stays off until a text box is shown.

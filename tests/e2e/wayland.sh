@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game as a native Wayland client (SDL_VIDEODRIVER=wayland) of Weston, whose x11 back
-# end shows its output in the test's own Xvfb: the menu is drawn full screen, a click starts a
-# game, F11 gives a window with a title bar, and its close button ends the game with status 0.
+# end shows its output in the test's own Xvfb: a window that cannot be drawn in ends the game
+# with one line; otherwise the menu is drawn full screen, a click starts a game, F11 gives a window
+# with a title bar, and its close button ends the game with status 0.
 # Usage: wayland.sh GAME_DIR
 set -euo pipefail
 game_dir="$1"
@@ -17,8 +18,20 @@ start_weston 1280x720
 # The Wayland stack under the game (SDL's Wayland driver, libdecor and its plugin, Mesa's GL that
 # presents the window) keeps memory to the end, partly in modules already unloaded then, which
 # the leak checker cannot name to pass over; the game's own code is leak-checked on X11.
-(cd "$work" && SDL_VIDEODRIVER=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  exec ./tallerion) 2>"$work/stderr.txt" &
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# Without SDL's texture the Wayland driver has no surface to draw in: the game says so in one
+# line and ends, rather than playing its music with no window.
+set +e
+(cd "$work" && SDL_VIDEODRIVER=wayland SDL_FRAMEBUFFER_ACCELERATION=0 timeout 60 ./tallerion) \
+  2>"$work/stderr.txt"
+status=$?
+set -e
+errors="$(grep -v '^ALSA lib' "$work/stderr.txt" || true)"
+[[ $status -eq 1 && "$errors" == "tallerion: cannot draw in a window of the wayland video driver."* &&
+   $(wc -l <<<"$errors") -eq 1 ]] || fail "a window that cannot be drawn in gave status $status: $errors"
+
+(cd "$work" && SDL_VIDEODRIVER=wayland exec ./tallerion) 2>"$work/stderr.txt" &
 GAME_PID=$!
 
 # The menu's golden title, full screen on the compositor's output: black bars left and right
