@@ -66,7 +66,7 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
       title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width,
       height, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr)
-    x11_watch_.Watch(window_);
+    window_watch_.Watch(window_);
   // A window that shows nothing while the music plays would leave the player nothing to close.
   if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     const std::string error = SDL_GetError();
@@ -141,10 +141,13 @@ void SdlPlatform::ToggleFullscreen() {
 std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
   using Type = InputEvent::Type;
   // Destroyed from outside rather than closed: the player's window is gone all the same.
-  if (x11_watch_.SaysDestroyed(event))
+  if (window_watch_.SaysDestroyed(event))
     return InputEvent{Type::Close, {}};
   switch (event.type) {
     case SDL_QUIT:
+      // SDL's Wayland driver says a compositor has gone with a quit, as if the player closed.
+      if (window_watch_.ConnectionLost())
+        WindowWatch::EndForLostConnection();
       return InputEvent{Type::Close, {}};
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -279,7 +282,7 @@ void SdlPlatform::Present(const Desktop& desktop) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr) {
     // A window destroyed from outside has nothing to paint; its Close is on the way.
-    if (x11_watch_.WindowGone())
+    if (window_watch_.WindowGone())
       return;
     throw NoDisplay(std::string("cannot draw in the window any more: ") + SDL_GetError());
   }

@@ -15,7 +15,7 @@
 #include "toolkit/font.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
-#include "toolkit/x11_window_watch.h"
+#include "toolkit/window_watch.h"
 
 namespace tallerion {
 
@@ -63,7 +63,7 @@ class SdlPlatform : public Platform {
   void FollowTextBox(const Desktop& desktop);
 
   // First in and last out: it wraps SDL's whole video system (see there).
-  X11WindowWatch x11_watch_;
+  WindowWatch window_watch_;
   SDL_Window* window_ = nullptr;
   // The window as the player last had it out of full screen, to come back to.
   std::optional<SDL_Rect> windowed_;

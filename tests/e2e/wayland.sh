@@ -2,7 +2,8 @@
 # The real game as a native Wayland client (SDL_VIDEODRIVER=wayland) of Weston, whose x11 back
 # end shows its output in the test's own Xvfb: a window that cannot be drawn in ends the game
 # with one line; otherwise the menu is drawn full screen, a click starts a game, F11 gives a window
-# with a title bar, and its close button ends the game with status 0.
+# with a title bar, and its close button ends the game with status 0. A compositor that goes away
+# ends the game with one line.
 # Usage: wayland.sh GAME_DIR
 set -euo pipefail
 game_dir="$1"
@@ -74,4 +75,22 @@ status=$?
 set -e
 GAME_PID=""
 [[ $status -eq 0 ]] || { cat "$work/stderr.txt" >&2; fail "exit status $status"; }
-echo "menu drawn, game started, window closed with status 0 on native Wayland"
+
+# The compositor goes away under the game: one line, status 1, not the quiet end of a close.
+(cd "$work" && SDL_VIDEODRIVER=wayland exec ./tallerion) 2>"$work/stderr.txt" &
+GAME_PID=$!
+wait_for_colour "$work/menu2.png" 300 60 680 110 'rgb(240,180,60)' 20 0.1 || fail "no menu again"
+kill -KILL "$WESTON_PID"
+wait "$WESTON_PID" 2>/dev/null || true
+WESTON_PID=""
+for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game went on without its compositor"
+set +e
+wait "$GAME_PID"
+status=$?
+set -e
+GAME_PID=""
+errors="$(grep -v '^ALSA lib' "$work/stderr.txt" || true)"
+[[ $status -eq 1 && "$errors" == "tallerion: the connection to the display was lost." ]] ||
+  fail "the compositor's end gave status $status: $errors"
+echo "menu drawn, game started, window closed with status 0, lost compositor told, on Wayland"

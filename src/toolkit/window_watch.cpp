@@ -1,8 +1,9 @@
-#include "toolkit/x11_window_watch.h"
+#include "toolkit/window_watch.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
+#include <wayland-client.h>
 
 #include <cerrno>
 #include <string>
@@ -34,40 +35,40 @@ int OnError(Display* display, XErrorEvent* error) {
   return watched.previous != nullptr ? watched.previous(display, error) : 0;
 }
 
-// Xlib ends the process when this returns; it must not return, and the program is mid-request,
-// so nothing is unwound: one line, and out.
+// Xlib ends the process when this returns; it must not return.
 [[noreturn]] int OnIoError(Display*) {
-  const std::string line =
-      std::string(program_invocation_short_name) + ": the connection to the display was lost.\n";
-  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
-  _exit(1);
+  WindowWatch::EndForLostConnection();
 }
 
 }  // namespace
 
-X11WindowWatch::X11WindowWatch() {
+WindowWatch::WindowWatch() {
   watched = Watched{};
   watched.previous = XSetErrorHandler(OnError);
   watched.previous_io = XSetIOErrorHandler(OnIoError);
 }
 
-X11WindowWatch::~X11WindowWatch() {
+WindowWatch::~WindowWatch() {
   XSetErrorHandler(watched.previous);
   XSetIOErrorHandler(watched.previous_io);
   watched = Watched{};
 }
 
-void X11WindowWatch::Watch(SDL_Window* window) {
+void WindowWatch::Watch(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE)
+    return;
+  if (info.subsystem == SDL_SYSWM_WAYLAND)
+    wayland_ = info.info.wl.display;
+  if (info.subsystem != SDL_SYSWM_X11)
     return;
   watched.window = info.info.x11.window;
   // The window's own X events come through SDL, among them the one that says it was destroyed.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-bool X11WindowWatch::SaysDestroyed(const SDL_Event& event) {
+bool WindowWatch::SaysDestroyed(const SDL_Event& event) {
   if (watched.window == 0 || event.type != SDL_SYSWMEVENT ||
       event.syswm.msg->subsystem != SDL_SYSWM_X11)
     return false;
@@ -78,8 +79,19 @@ bool X11WindowWatch::SaysDestroyed(const SDL_Event& event) {
   return true;
 }
 
-bool X11WindowWatch::WindowGone() const {
+bool WindowWatch::WindowGone() const {
   return watched.gone;
+}
+
+bool WindowWatch::ConnectionLost() const {
+  return wayland_ != nullptr && wl_display_get_error(wayland_) != 0;
+}
+
+void WindowWatch::EndForLostConnection() {
+  const std::string line =
+      std::string(program_invocation_short_name) + ": the connection to the display was lost.\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+  _exit(1);
 }
 
 }  // namespace tallerion
