@@ -13,11 +13,34 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
+# Weston with its x11 back end, its output a window filling the Xvfb: a Wayland desktop inside
+# the test's own X display. Sets WAYLAND_DISPLAY (and a private XDG_RUNTIME_DIR for its socket).
+# Usage: start_weston WIDTHxHEIGHT
+start_weston() {
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  CLEANUP_DIRS+=("$XDG_RUNTIME_DIR")
+  weston --no-config --backend=x11-backend.so --use-pixman --idle-time=0 --socket=wayland-test \
+    --width="${1%x*}" --height="${1#*x}" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+  WESTON_PID=$!
+  for _ in $(seq 200); do
+    [[ -S "$XDG_RUNTIME_DIR/wayland-test" ]] && break
+    sleep 0.1
+  done
+  [[ -S "$XDG_RUNTIME_DIR/wayland-test" ]] || { echo "Weston did not start" >&2; return 1; }
+  export WAYLAND_DISPLAY=wayland-test
+}
+
 # Everything a test started goes when its shell exits, however it exits.
 CLEANUP_DIRS=()
 cleanup() {
   # Under set -e a failing kill (the process already ended) must not change the test's result.
   if [[ -n "${GAME_PID:-}" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  # Weston goes before its X display: its x11 back end spins once the display is gone.
+  if [[ -n "${WESTON_PID:-}" ]]; then
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+  fi
   if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
   return 0
