@@ -11,6 +11,28 @@ start_xvfb() {
   read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
   rm -f "$fifo"
   export DISPLAY=":$number"
+  add_hungarian_keys
+}
+
+# xdotool types a letter missing from the keymap by remapping a spare key for a moment; on a
+# loaded machine the game may read that key after the remap is undone, and the letter is lost.
+# Giving each Hungarian letter a key of its own first (capital on the shifted level) means
+# typing remaps nothing.
+add_hungarian_keys() {
+  local letters=(aacute eacute iacute oacute odiaeresis odoubleacute uacute udiaeresis
+    udoubleacute)
+  local free
+  mapfile -t free < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 {print $2}')
+  if ((${#free[@]} < ${#letters[@]})); then
+    echo "the X keymap has too few free keys for the Hungarian letters" >&2
+    return 1
+  fi
+  local i expressions=()
+  for i in "${!letters[@]}"; do
+    local lower="${letters[$i]}"
+    expressions+=(-e "keycode ${free[$i]} = $lower ${lower^}")
+  done
+  xmodmap "${expressions[@]}"
 }
 
 # Weston with its x11 back end, its output a window filling the Xvfb: a Wayland desktop inside
