@@ -32,9 +32,9 @@ mapfile -t missing < <(missing_packages)
 ((${#missing[@]})) || exit 0
 
 if ((EUID == 0)); then
-  as_root=()
+  apt=(apt-get)
 else
-  as_root=(sudo)
+  apt=(sudo apt-get)
 fi
 
 # The command that installs what is still missing, for the message.
@@ -61,8 +61,8 @@ if ((EUID != 0)); then
   echo "Installing them with \"$(install_command)\"; sudo may ask for your password."
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq || give_up "apt-get update failed"
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
-  give_up "apt-get install failed"
+"${apt[@]}" update -qq || give_up "${apt[*]} update failed"
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" ||
+  give_up "${apt[*]} install failed"
 mapfile -t missing < <(missing_packages)
 ((${#missing[@]} == 0)) || give_up "apt-get did not install them"
