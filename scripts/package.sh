@@ -7,17 +7,15 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build-deb"
 source "$root/scripts/build-folder.sh"
-bash "$root/scripts/install-deps.sh" --packages dpkg-dev debhelper lintian
+# dpkg-dev reads the Build-Depends; those that are missing are installed with lintian, by name
+# (versions and alternatives left to apt; debhelper-compat is debhelper's).
+bash "$root/scripts/install-deps.sh" --packages dpkg-dev
+mapfile -t unmet < <(cd "$root" && { dpkg-checkbuilddeps 2>&1 || true; } |
+  sed -n 's/.*Unmet build dependencies: //p' | sed -e 's/([^)]*)//g' -e 's/ *| *[^ ]*//g' |
+  tr -s ' ' '\n' | sed -e '/^$/d' -e 's/^debhelper-compat$/debhelper/')
+bash "$root/scripts/install-deps.sh" --packages "${unmet[@]}" lintian
 check_build_folder "$out"
 trap 'hand_back_build_folder "$out"' EXIT
-
-# The Build-Depends that are missing, by name (versions and alternatives left to apt).
-mapfile -t unmet < <(cd "$root" && { dpkg-checkbuilddeps 2>&1 || true; } |
-  sed -n 's/.*Unmet build dependencies: //p' | sed -e 's/([^)]*)//g' -e 's/|[^ ]*//g' |
-  tr -s ' ' '\n' | sed '/^$/d')
-if ((${#unmet[@]})); then
-  bash "$root/scripts/install-deps.sh" --packages "${unmet[@]}"
-fi
 
 version="$(cd "$root" && dpkg-parsechangelog -SVersion)"
 source_copy="$out/tallerion-$version"
