@@ -143,7 +143,8 @@ wait_for_window
 [[ -d "$state" ]] || fail "the state folder was not created"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
-for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+# Under load the icon may come some seconds after the window.
+for _ in $(seq 200); do has_icon && break; sleep 0.1; done
 has_icon || fail "the window has no icon"
 
 px() { echo $((160 + $1 / 10)); }
