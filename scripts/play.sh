@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game (Release) and starts it in its own folder.
+# Installs the missing packages that building and playing need, builds the game (Release) and
+# starts it in its own folder. Run it as yourself: sudo is asked only to install packages.
+# Options after the command go to the game, e.g. `bash scripts/play.sh --window`.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLERION_TESTS=OFF
-cmake --build "$root/build"
-cd "$root/build/game"
-exec ./tallerion
+build="$root/build"
+source "$root/scripts/build-folder.sh"
+bash "$root/scripts/install-deps.sh" play
+check_build_folder "$build"
+trap 'hand_back_build_folder "$build"' EXIT
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLERION_TESTS=OFF >/dev/null
+cmake --build "$build"
+cd "$build/game"
+# Not exec: root's state files are handed back with the folder when the game ends.
+./tallerion "$@"

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/messages.h"
+
 namespace tallerion {
 
 namespace {
@@ -19,10 +21,6 @@ bool HoldsData(const fs::path& folder) {
   return fs::is_directory(folder / "pictures", error);
 }
 
-fs::path InstalledDataFolder(const fs::path& program) {
-  return program.parent_path().parent_path() / "share" / "tallerion";
-}
-
 // Creates each missing folder of the path, private to the player as the XDG base directories
 // ask; one that exists is left as it is.
 void MakeFolders(const fs::path& folder) {
@@ -30,25 +28,33 @@ void MakeFolders(const fs::path& folder) {
   for (const fs::path& part : folder) {
     built /= part;
     if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST)
-      throw FolderError("cannot create the state folder " + folder.string() + ": " +
-                        std::strerror(errno));
+      throw FolderError(
+          Tr("cannot create the state folder {1}: {2}", {folder.string(), std::strerror(errno)}));
   }
   std::error_code error;
   if (!fs::is_directory(folder, error))
-    throw FolderError("cannot create the state folder " + folder.string() +
-                      ": something else of that name is in the way");
+    throw FolderError(
+        Tr("cannot create the state folder {1}: something else of that name is in the way",
+           {folder.string()}));
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
-    throw FolderError("cannot write to the state folder " + folder.string() + ": " +
-                      std::strerror(errno));
+    throw FolderError(
+        Tr("cannot write to the state folder {1}: {2}", {folder.string(), std::strerror(errno)}));
 }
 
 }  // namespace
 
+std::vector<fs::path> DataFolderCandidates(const fs::path& program) {
+  const fs::path folder = program.parent_path();
+  const fs::path prefix = folder.parent_path();
+  return {folder, (prefix / "share" / "tallerion").lexically_normal(),
+          (prefix / "share" / "games" / "tallerion").lexically_normal()};
+}
+
 fs::path FindDataFolder(const fs::path& program) {
-  if (HoldsData(program.parent_path()))
-    return program.parent_path();
-  if (HoldsData(InstalledDataFolder(program)))
-    return InstalledDataFolder(program).lexically_normal();
+  for (const fs::path& folder : DataFolderCandidates(program)) {
+    if (HoldsData(folder))
+      return folder;
+  }
   return {};
 }
 
@@ -61,7 +67,7 @@ fs::path PlayerStateFolder(const char* xdg_state_home, const char* home) {
     base = fs::path(home) / ".local" / "state";
   } else {
     throw FolderError(
-        "cannot find a state folder: neither XDG_STATE_HOME nor HOME is an absolute path");
+        Tr("cannot find a state folder: neither XDG_STATE_HOME nor HOME is an absolute path"));
   }
   const fs::path folder = (base / "tallerion").lexically_normal();
   MakeFolders(folder);
@@ -72,9 +78,10 @@ GameFolders FindGameFolders(const fs::path& program, const fs::path& working_dir
                             const char* xdg_state_home, const char* home) {
   const fs::path data = FindDataFolder(program);
   if (data.empty()) {
-    throw FolderError("cannot find the game's pictures and sounds, neither beside the program (" +
-                      program.parent_path().string() + ") nor in " +
-                      InstalledDataFolder(program).lexically_normal().string());
+    std::string tried;
+    for (const fs::path& folder : DataFolderCandidates(program))
+      tried += (tried.empty() ? "" : ", ") + folder.string();
+    throw FolderError(Tr("cannot find the game's pictures and sounds; looked in {1}", {tried}));
   }
   if (data == program.parent_path())
     return {data, working_directory, false};

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace tallerion {
 
 // The game's two folders: the data folder holds the WAV files and pictures/, the state folder
 // receives the state files. In the build tree the data lies beside the program and the state
-// files go to the working directory; an installed game finds its data in ../share/tallerion and
-// keeps its state files in the player's own state folder.
+// files go to the working directory; an installed game finds its data in ../share/tallerion
+// (from bin/) or ../share/games/tallerion (from games/, as Debian lays games out) and keeps its
+// state files in the player's own state folder.
 struct GameFolders {
   std::filesystem::path data;
   std::filesystem::path state;
@@ -20,7 +22,10 @@ struct FolderError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The data folder for the program at this path, or an empty path if there is none.
+// The folders that may hold the data for the program at this path, in the order they are tried.
+std::vector<std::filesystem::path> DataFolderCandidates(const std::filesystem::path& program);
+
+// The first of them that holds the data, or an empty path if none does.
 std::filesystem::path FindDataFolder(const std::filesystem::path& program);
 
 // $XDG_STATE_HOME/tallerion, or ~/.local/state/tallerion when that variable is unset, empty or

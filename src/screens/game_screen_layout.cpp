@@ -25,9 +25,13 @@ constexpr std::uint32_t kHighlight = 0x8000000D;
 const Font kLetterFont{.face = "Times New Roman", .points = 18, .bold = true};
 const Font kOptionFont{.face = "MS Sans Serif", .points = 9.75, .bold = true};
 const Font kQuestionFont{.face = "Times New Roman", .points = 12, .bold = true};
-// The poll's letter row sets each letter before its percentage with runs of blanks, so it needs a
-// face whose blank is as wide as the bitmap sans serif's: DejaVu Sans has it, Liberation Sans not.
-const Font kPollLettersFont{.face = "DejaVu Sans", .points = 8.25, .bold = true};
+// The poll's header sets each letter before its percentage with runs of blanks, and a
+// percentage may be as wide as "100%". In a narrow face, with blanks wide enough to carry each
+// letter past the percentage before it, every letter keeps a gap on both sides.
+const Font kPollLettersFont{
+    .face = "Roboto Condensed", .points = 8.25, .bold = true, .blank_width = 68.75};
+// Narrow, so "100%" fits its label.
+const Font kPollSharesFont{.face = "Roboto Condensed", .points = 8.25};
 
 void AddCommandButtons(Form& form) {
   struct Row {
@@ -52,6 +56,7 @@ void AddCommandButtons(Form& form) {
 }
 
 void AddLifelineStrip(Form& form) {
+  constexpr Rect kStrip{120, 120, 3525, 825};
   struct Cross {
     const char* name;
     Point from;
@@ -83,9 +88,14 @@ void AddLifelineStrip(Form& form) {
       {"Label26", {2520, 120, 1095, 735}},  // audience poll
   }};
   for (const Area& area : kAreas) {
-    form.Add(LabelSpec{.name = area.name, .box = area.box, .transparent = true});
+    // While it is out of reach its icon shows dimmed, from the top to the bottom of the strip.
+    form.Add(
+        LabelSpec{.name = area.name,
+                  .box = area.box,
+                  .transparent = true,
+                  .dimmed_box = Rect{area.box.left, kStrip.top, area.box.width, kStrip.height}});
   }
-  form.Add(ImageSpec{.name = "Image1", .picture = "lifelines.svg", .box = {120, 120, 3525, 825}});
+  form.Add(ImageSpec{.name = "Image1", .picture = "lifelines.svg", .box = kStrip});
 }
 
 void AddQuestionMarks(Form& form) {
@@ -95,8 +105,11 @@ void AddQuestionMarks(Form& form) {
 }
 
 void AddPollArea(Form& form) {
-  form.Add(
-      ImageSpec{.name = "Image3", .picture = "title-logo.svg", .box = {3720, 240, 2700, 2550}});
+  // The round logo stands on the screen's black, so it hides the whole chart, bars and all.
+  form.Add(ImageSpec{.name = "Image3",
+                     .picture = "title-logo.svg",
+                     .box = {3720, 240, 2700, 2550},
+                     .backdrop = VbColour(kWindowText)});
   form.Add(ShapeSpec{.name = "Shape8",
                      .box = {3720, 0, 2655, 495},
                      .filled = true,
@@ -121,6 +134,7 @@ void AddPollArea(Form& form) {
     form.Add(LabelSpec{.name = "Label" + std::to_string(30 + i),
                        .caption = "25%",
                        .box = {kPercentLefts[i], 120, 375, 255},
+                       .font = kPollSharesFont,
                        .fore = VbColour(kWhite),
                        .transparent = true});
   }
@@ -149,8 +163,10 @@ void AddPollArea(Form& form) {
 }
 
 void AddPrizeLadder(Form& form) {
+  // The frame takes in the rungs whole (2535 wide, rung 1 down to 3735), so a red rung never
+  // stands out past it.
   form.Add(ShapeSpec{.name = "Shape2",
-                     .box = {6600, 120, 2520, 3600},
+                     .box = {6600, 120, 2535, 3615},
                      .border = VbColour(kBlue),
                      .border_pixels = 1});
   for (int k = kRungCount; k >= 1; --k) {
@@ -294,19 +310,19 @@ void AddQuestionAndOptions(Form& form) {
   }
   struct LetterRow {
     const char* name;
-    const char* caption;
+    std::string_view caption;
     Rect box;
     std::uint32_t back;
   };
   constexpr std::array<LetterRow, 4> kLetters{{
-      {"Label1", "      A:", {600, 5280, 4095, 495}, kBlack},
-      {"Label2", "       B:", {4920, 5280, 4095, 495}, 0x80000007},
-      {"Label4", "      C:", {600, 6240, 4095, 495}, kBlack},
-      {"Label5", "       D:", {4920, 6240, 4095, 495}, 0x80000012},
+      {"Label1", kStartLetterCaptions[0], {600, 5280, 4095, 495}, kBlack},
+      {"Label2", kStartLetterCaptions[1], {4920, 5280, 4095, 495}, 0x80000007},
+      {"Label4", kStartLetterCaptions[2], {600, 6240, 4095, 495}, kBlack},
+      {"Label5", kStartLetterCaptions[3], {4920, 6240, 4095, 495}, 0x80000012},
   }};
   for (const LetterRow& row : kLetters) {
     form.Add(LabelSpec{.name = row.name,
-                       .caption = row.caption,
+                       .caption = std::string(row.caption),
                        .box = row.box,
                        .font = kLetterFont,
                        .fore = VbColour(kOrange),

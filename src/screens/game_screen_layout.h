@@ -19,6 +19,10 @@ inline constexpr std::array<std::string_view, 19> kGridRowNames{
     "Line95", "Line96", "Line97", "Line98", "Line99"};
 inline constexpr std::size_t kGridColumnCount = 19;
 
+// The letter captions a game starts with, A to D; the next question sets its own.
+inline constexpr std::array<std::string_view, 4> kStartLetterCaptions{
+    "      A:", "       B:", "      C:", "       D:"};
+
 // Adds every control of the game screen in front-to-back order, with its background.
 void AddGameScreenLayout(Form& form);
 

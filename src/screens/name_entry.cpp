@@ -8,7 +8,7 @@ namespace tallerion::screens {
 namespace {
 
 constexpr const char* kBackground = "name-entry-background.svg";
-constexpr const char* kBackFace = "button-back.svg";
+constexpr const char* kBackFace = "button-back-wide.svg";
 // Behind the picture, so the white texts stay legible while it is missing.
 constexpr Colour kBackdropBlue = Rgb(16, 20, 72);
 

@@ -1,5 +1,6 @@
 #include "screens/new_game.h"
 
+#include <string>
 #include <string_view>
 
 #include "app/app.h"
@@ -39,6 +40,16 @@ void NewGame(App& app) {
     label->SetBackColor(Rgb(0, 0, 0));
   }
   ResetLadder(form);
+  // The last game's poll, its bars and the letters the fifty-fifty took would otherwise stay
+  // until the first question: the new game starts from the look of the first one.
+  form.SetPollChartVisible(false);
+  form.ClearPaintedRects();
+  form.Image3.SetVisible(true);
+  form.Shape8.SetVisible(true);
+  for (std::size_t option = 0; option < kStartLetterCaptions.size(); ++option) {
+    form.LetterLabel(static_cast<int>(option))
+        .SetCaption(std::string(kStartLetterCaptions[option]));
+  }
   form.SetEnabled(true);
   form.Show();
 }

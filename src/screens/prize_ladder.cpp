@@ -78,11 +78,14 @@ std::string_view RungCaption(int k) {
 }
 
 RungLook RungLookOf(int k) {
+  // Equal-width figures: the blanks of the captions indent, so the columns line up only if every
+  // figure is as wide as the others.
   if (IsMilestone(k)) {
-    return {Font{.face = "MS Sans Serif", .points = 8.25, .bold = true}, VbColour(0x000080FF)};
+    return {Font{.face = "MS Sans Serif", .points = 8.25, .bold = true, .tabular_figures = true},
+            VbColour(0x000080FF)};
   }
   // The screen's default font; rungs 11 to 14 in the window-background colour.
-  return {Font{}, VbColour(k >= 11 ? 0x80000005 : 0x00FFFFFF)};
+  return {Font{.tabular_figures = true}, VbColour(k >= 11 ? 0x80000005 : 0x00FFFFFF)};
 }
 
 void HighlightRung(Form6& form, int k) {

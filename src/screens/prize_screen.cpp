@@ -1,14 +1,18 @@
 #include "screens/prize_screen.h"
 
+#include <string>
+
 #include "app/app.h"
 #include "screens/game_screen.h"
 #include "screens/menu_return.h"
+#include "screens/name_fitting.h"
 
 namespace tallerion::screens {
 
 namespace {
 
 constexpr const char* kAnonymous = "Anonymus";
+const Font kNameFont{.face = "Arial Black", .points = 36};
 
 LabelSpec Headline(const char* name, const char* caption, Rect box, bool visible) {
   return {.name = name,
@@ -29,10 +33,11 @@ Form8::Form8(App& app)
       Label17(Add(Headline("Label17", "Nagyon jól játszott !", {0, 840, 9615, 1935}, false))),
       Label2(Add(LabelSpec{.name = "Label2",
                            .box = {480, 2400, 8790, 1215},
-                           .font = {.face = "Arial Black", .points = 36},
+                           .font = kNameFont,
                            .fore = VbColour(0x8000000E),
                            .transparent = true,
-                           .alignment = Alignment::Centre})),
+                           .alignment = Alignment::Centre,
+                           .max_lines = kNameMaxLines})),
       Label3(Add(LabelSpec{.name = "Label3",
                            .caption = "nyereménye :",
                            .box = {0, 4080, 9615, 615},
@@ -65,7 +70,9 @@ void Form8::Load() {
 void Form8::ShowPlayerName() {
   const auto stored = app_.State().ReadStateLine("name.szl");
   const bool none = !stored || stored->empty() || *stored == "0";
-  Label2.SetCaption(none ? kAnonymous : *stored);
+  const std::string name = none ? kAnonymous : *stored;
+  Label2.SetFont(FitNameFont(kNameFont, Label2.Width(), Label2.Height(), name));
+  Label2.SetCaption(name);
 }
 
 void Form8::BackToMenuFromResult() {

@@ -67,7 +67,9 @@ Label::Label(LabelSpec spec)
       fore_(spec.fore),
       back_(spec.back),
       transparent_(spec.transparent),
-      alignment_(spec.alignment) {}
+      alignment_(spec.alignment),
+      max_lines_(spec.max_lines),
+      dimmed_box_(spec.dimmed_box) {}
 
 void Label::SetCaption(std::string caption) {
   if (caption_ == caption)
@@ -95,7 +97,8 @@ void Label::SetBackColor(Colour colour) {
 Image::Image(ImageSpec spec)
     : Control(std::move(spec.name), ControlKind::Image, spec.box, spec.visible, spec.enabled),
       picture_(std::move(spec.picture)),
-      stretch_(spec.stretch) {}
+      stretch_(spec.stretch),
+      backdrop_(spec.backdrop) {}
 
 void Image::SetPicture(std::string picture) {
   picture_ = std::move(picture);

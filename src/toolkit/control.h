@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "toolkit/colour.h"
@@ -73,6 +74,12 @@ struct LabelSpec {
   Alignment alignment = Alignment::Left;
   bool visible = true;
   bool enabled = true;
+  // At most this many lines are shown, the last ending in an ellipsis if the text goes on;
+  // 0 shows as many as the box holds.
+  int max_lines = 0;
+  // Where it shows dimmed while disabled, as buttons are: for a click area over a picture, the
+  // part of the picture it stands for. Nothing is dimmed when empty.
+  std::optional<Rect> dimmed_box{};
 };
 
 // Text in a box: word-wrapped, clipped to the box, on its back colour unless transparent.
@@ -91,6 +98,8 @@ class Label : public Control {
   void SetBackColor(Colour colour);
   bool Transparent() const { return transparent_; }
   Alignment GetAlignment() const { return alignment_; }
+  int MaxLines() const { return max_lines_; }
+  const std::optional<Rect>& DimmedBox() const { return dimmed_box_; }
 
  private:
   std::string caption_;
@@ -99,6 +108,8 @@ class Label : public Control {
   Colour back_;
   bool transparent_;
   Alignment alignment_;
+  int max_lines_;
+  std::optional<Rect> dimmed_box_;
 };
 
 struct ImageSpec {
@@ -108,6 +119,9 @@ struct ImageSpec {
   bool stretch = false;
   bool visible = true;
   bool enabled = true;
+  // An opaque colour under the picture over the whole box, for a picture that must hide what
+  // lies behind its transparent parts.
+  std::optional<Colour> backdrop{};
 };
 
 // A picture. Unstretched, it keeps its own size and a smaller box cuts it off at the right
@@ -119,10 +133,12 @@ class Image : public Control {
   const std::string& Picture() const { return picture_; }
   void SetPicture(std::string picture);
   bool Stretch() const { return stretch_; }
+  const std::optional<Colour>& Backdrop() const { return backdrop_; }
 
  private:
   std::string picture_;
   bool stretch_;
+  std::optional<Colour> backdrop_;
 };
 
 struct LineSpec {

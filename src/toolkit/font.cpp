@@ -36,7 +36,7 @@ ResolvedFace ResolveFamily(const Font& font) {
                                [&](const Substitute& s) { return s.face == font.face; });
   if (it == kSubstitutes.end()) {
     // Unknown names still go through fontconfig, with a face we know covers Hungarian behind them.
-    return {font.face + ",Liberation Sans,DejaVu Sans", flagged, false};
+    return {std::string(font.face) + ",Liberation Sans,DejaVu Sans", flagged, false};
   }
   return {std::string(it->families), std::max(it->weight, flagged), it->condensed};
 }

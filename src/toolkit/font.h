@@ -1,16 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tallerion {
 
-// A font as a form names it; the face is mapped to an installed one by ResolveFamily.
+// A font as a form names it; the face is mapped to an installed one by ResolveFamily. Faces are
+// names written in the forms' tables, so a view of them is enough.
 struct Font {
-  std::string face = "MS Sans Serif";
+  std::string_view face = "MS Sans Serif";
   double points = 8.25;
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // Equal-width figures, so numbers in a column line up.
+  bool tabular_figures = false;
+  // The width in twips that every blank takes, for a caption whose blanks place its words;
+  // 0 leaves the face's own blank.
+  double blank_width = 0;
 };
 
 struct ResolvedFace {

@@ -97,6 +97,30 @@ cairo_surface_t* PictureCache::Raster(const std::string& name, double scale, int
   return raw;
 }
 
+cairo_surface_t* PictureCache::FittedRaster(const std::string& name, int pixel_width,
+                                            int pixel_height) {
+  Handle* handle = Load(name);
+  if (handle == nullptr || pixel_width <= 0 || pixel_height <= 0)
+    return nullptr;
+  RasterKey key{name, kFitted, pixel_width, pixel_height};
+  if (const auto it = rasters_.find(key); it != rasters_.end())
+    return it->second.get();
+
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixel_width, pixel_height));
+  cairo_t* cr = cairo_create(surface.get());
+  // Scaled on each axis on its own: a document renders keeping its proportions.
+  cairo_scale(cr, pixel_width / handle->width_pixels, pixel_height / handle->height_pixels);
+  const RsvgRectangle viewport{0, 0, handle->width_pixels, handle->height_pixels};
+  GError* error = nullptr;
+  if (!rsvg_handle_render_document(handle->svg.get(), cr, &viewport, &error)) {
+    Report("draw", name, error);
+  }
+  cairo_destroy(cr);
+  cairo_surface_t* raw = surface.get();
+  rasters_.emplace(std::move(key), std::move(surface));
+  return raw;
+}
+
 void PictureCache::Prewarm(const std::vector<std::string>& names, double scale) {
   for (const std::string& name : names) {
     const auto [w, h] = SizeInTwips(name);

@@ -33,6 +33,10 @@ class PictureCache {
   // given size in twips; nullptr if it cannot be had.
   cairo_surface_t* Raster(const std::string& name, double scale, int width_twips, int height_twips);
 
+  // The picture stretched to exactly the given device pixels, whatever its own proportions;
+  // nullptr if it cannot be had.
+  cairo_surface_t* FittedRaster(const std::string& name, int pixel_width, int pixel_height);
+
   // Rasterises pictures at their own size for the given scale ahead of their first paint.
   void Prewarm(const std::vector<std::string>& names, double scale);
 
@@ -45,13 +49,14 @@ class PictureCache {
   std::set<std::string> missing_;
   struct RasterKey {
     std::string name;
-    long long scale_micro;
+    long long scale_micro;  // kFitted for a picture stretched to a size in device pixels
     int width;
     int height;
     auto operator<=>(const RasterKey&) const = default;
   };
   std::map<RasterKey, SurfacePtr> rasters_;
   long long last_scale_micro_ = 0;
+  static constexpr long long kFitted = -1;
 };
 
 }  // namespace tallerion

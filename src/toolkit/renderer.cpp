@@ -56,18 +56,29 @@ void PaintLabel(cairo_t* cr, const Label& label) {
   cairo_save(cr);
   cairo_rectangle(cr, box.left, box.top, box.width, box.height);
   cairo_clip(cr);
-  const LayoutPtr layout =
-      MakeTextLayout(label.GetFont(), box.width, label.GetAlignment(), label.Caption());
+  const LayoutPtr layout = MakeTextLayout(label.GetFont(), box.width, label.GetAlignment(),
+                                          label.Caption(), label.MaxLines());
   SetColour(cr, label.ForeColor());
   cairo_move_to(cr, box.left, box.top);
   pango_cairo_show_layout(cr, layout.get());
   cairo_restore(cr);
 }
 
+// A disabled control stays recognisable but is plainly out of reach.
+constexpr double kDimAlpha = 0.55;
+
+void Dim(cairo_t* cr, Rect box) {
+  cairo_set_source_rgba(cr, 0, 0, 0, kDimAlpha);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_fill(cr);
+}
+
 void PaintImage(cairo_t* cr, const Viewport& view, PictureCache& pictures, const Image& image) {
   const Rect box = image.Box();
   if (box.width <= 0 || box.height <= 0)
     return;
+  if (image.Backdrop())
+    FillRect(cr, box, *image.Backdrop());
   if (image.Stretch()) {
     DrawPicture(cr, view, pictures, image.Picture(), box, {box.left, box.top}, box.width,
                 box.height);
@@ -100,19 +111,35 @@ void PaintShape(cairo_t* cr, const Shape& shape) {
   }
 }
 
-void PaintCommand(cairo_t* cr, const Viewport& view, PictureCache& pictures,
-                  const Command& command) {
+// A button's face fills its box exactly, on whole device pixels: no band of its back colour
+// beside it and nothing of it cut off, at any window size.
+void PaintCommand(cairo_t* cr, PictureCache& pictures, const Command& command) {
   const Rect box = command.Box();
-  FillRect(cr, box, command.BackColor());
-  const auto [w, h] = pictures.SizeInTwips(command.Picture());
-  const Point origin{box.left + (box.width - w) / 2, box.top + (box.height - h) / 2};
-  DrawPicture(cr, view, pictures, command.Picture(), box, origin, w, h);
-  if (!command.Enabled()) {
-    // A disabled button stays readable but is plainly out of reach.
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
-    cairo_rectangle(cr, box.left, box.top, box.width, box.height);
-    cairo_fill(cr);
+  double left = box.left;
+  double top = box.top;
+  double right = box.left + box.width;
+  double bottom = box.top + box.height;
+  cairo_user_to_device(cr, &left, &top);
+  cairo_user_to_device(cr, &right, &bottom);
+  const int x = static_cast<int>(std::lround(left));
+  const int y = static_cast<int>(std::lround(top));
+  const int w = static_cast<int>(std::lround(right)) - x;
+  const int h = static_cast<int>(std::lround(bottom)) - y;
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  SetColour(cr, command.BackColor());
+  cairo_fill_preserve(cr);
+  if (cairo_surface_t* face = pictures.FittedRaster(command.Picture(), w, h)) {
+    cairo_set_source_surface(cr, face, x, y);
+    cairo_fill_preserve(cr);
   }
+  if (!command.Enabled()) {
+    cairo_set_source_rgba(cr, 0, 0, 0, kDimAlpha);
+    cairo_fill_preserve(cr);
+  }
+  cairo_new_path(cr);
+  cairo_restore(cr);
 }
 
 // Black bars beside the form where the window's shape differs from the screen's; the form
@@ -177,9 +204,13 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
     if (!control.Visible())
       continue;
     switch (control.Kind()) {
-      case ControlKind::Label:
-        PaintLabel(cr, static_cast<const Label&>(control));
+      case ControlKind::Label: {
+        const auto& label = static_cast<const Label&>(control);
+        PaintLabel(cr, label);
+        if (label.DimmedBox() && !label.Enabled())
+          Dim(cr, *label.DimmedBox());
         break;
+      }
       case ControlKind::Image:
         PaintImage(cr, view, pictures, static_cast<const Image&>(control));
         break;
@@ -190,7 +221,7 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
         PaintShape(cr, static_cast<const Shape&>(control));
         break;
       case ControlKind::Command:
-        PaintCommand(cr, view, pictures, static_cast<const Command&>(control));
+        PaintCommand(cr, pictures, static_cast<const Command&>(control));
         break;
       case ControlKind::TextBox:
         PaintTextBox(cr, static_cast<const TextBox&>(control),

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kWindowedWidth = 960;
 constexpr int kWindowedHeight = 720;
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 240;
 
 }  // namespace
 
@@ -24,10 +26,6 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
                          bool full_screen)
     : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The game paints every pixel itself; the window system's own frame buffer (shared memory on
-  // X11) shows it without a GPU context, which on a machine without a graphics card would be a
-  // software renderer costing tens of milliseconds per frame.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());
   }
@@ -40,6 +38,12 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplay("no display found");
   }
+  // The game paints every pixel itself; X11's own frame buffer (shared memory) shows it without a
+  // GPU context, which on a machine without a graphics card would be a software renderer costing
+  // tens of milliseconds per frame. Other drivers (Wayland) have no such frame buffer: there the
+  // window's pixels can only come through SDL's default, a texture.
+  if (driver == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A question-set file dropped on the window reaches the game as a drop event.
   SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   start_counter_ = SDL_GetPerformanceCounter();
@@ -67,25 +71,35 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
                              SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width, height,
                              (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
-  if (window_ == nullptr) {
+  if (window_ != nullptr)
+    window_watch_.Watch(window_);
+  // A window that shows nothing while the music plays would leave the player nothing to close.
+  if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     const std::string error = SDL_GetError();
-    // A joinable thread must not outlive a constructor that throws.
-    if (prewarm_.joinable())
-      prewarm_.join();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplay("cannot open a window: " + error);
+    const bool opened = window_ != nullptr;
+    // A destructor does not run for a constructor that throws.
+    Release();
+    throw NoDisplay((opened ? "cannot draw in a window of the " + driver + " video driver"
+                            : std::string("cannot open a window")) +
+                    (error.empty() ? "" : ": " + error));
   }
-  SDL_SetWindowMinimumSize(window_, 320, 240);
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   // SDL starts with text input on; it stays off until a text box is shown.
   SDL_StopTextInput();
 }
 
 SdlPlatform::~SdlPlatform() {
+  Release();
+}
+
+void SdlPlatform::Release() {
+  // A joinable thread must not outlive the platform.
   if (prewarm_.joinable())
     prewarm_.join();
   canvas_.reset();
   if (window_ != nullptr)
     SDL_DestroyWindow(window_);
+  window_ = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -108,18 +122,38 @@ Point SdlPlatform::ToTwips(int window_x, int window_y) const {
 
 void SdlPlatform::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (full) {
-    SDL_SetWindowSize(window_, kWindowedWidth, kWindowedHeight);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (!full) {
+    // Kept for the run: the next switch back returns to this window, not to a default one.
+    SDL_Rect window{};
+    SDL_GetWindowPosition(window_, &window.x, &window.y);
+    SDL_GetWindowSize(window_, &window.w, &window.h);
+    windowed_ = window;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    // SDL hands a minimum size to the window system only while the window is not full screen.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    if (windowed_) {
+      SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
+      SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+    } else {
+      SDL_SetWindowSize(window_, kWindowedWidth, kWindowedHeight);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
   }
   needs_paint_ = true;
 }
 
 std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
   using Type = InputEvent::Type;
+  // Destroyed from outside rather than closed: the player's window is gone all the same.
+  if (window_watch_.SaysDestroyed(event))
+    return InputEvent{Type::Close, {}};
   switch (event.type) {
     case SDL_QUIT:
+      // SDL's Wayland driver says a compositor has gone with a quit, as if the player closed.
+      if (window_watch_.ConnectionLost())
+        WindowWatch::EndForLostConnection();
       return InputEvent{Type::Close, {}};
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -259,8 +293,12 @@ void SdlPlatform::Present(const Desktop& desktop) {
   if (prewarm_.joinable())
     prewarm_.join();
   SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (target == nullptr)
-    return;
+  if (target == nullptr) {
+    // A window destroyed from outside has nothing to paint; its Close is on the way.
+    if (window_watch_.WindowGone())
+      return;
+    throw NoDisplay(std::string("cannot draw in the window any more: ") + SDL_GetError());
+  }
   const int w = target->w;
   const int h = target->h;
   std::optional<SDL_Rect> only;

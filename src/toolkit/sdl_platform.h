@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "toolkit/font.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
+#include "toolkit/window_watch.h"
 
 namespace tallerion {
 
@@ -25,9 +27,9 @@ struct NoDisplay : std::runtime_error {
 };
 
 // The real platform: one SDL window, full screen on the desktop and high-DPI aware; F11 and
-// Alt+Enter switch to a resizable window and back. Painting goes through Cairo at the window's
-// pixel size. Text input is on only while the front form shows a text box to type in, whose
-// caret blinks.
+// Alt+Enter switch to a resizable window and back, to the size and place the player last gave it.
+// Painting goes through Cairo at the window's pixel size. Text input is on only while the front
+// form shows a text box to type in, whose caret blinks.
 class SdlPlatform : public Platform {
  public:
   // What the first screen needs: rasterised and loaded on a helper thread while the window is
@@ -38,7 +40,7 @@ class SdlPlatform : public Platform {
   };
 
   // Opens full screen, or as a resizable window of the windowed size. Throws NoDisplay when no
-  // window can be opened.
+  // window can be opened, or none that can be drawn in.
   SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up = {},
               bool full_screen = true);
   ~SdlPlatform() override;
@@ -56,11 +58,17 @@ class SdlPlatform : public Platform {
 
  private:
   void ToggleFullscreen();
+  // Undoes what the constructor did, in the order the window system needs.
+  void Release();
   Point ToTwips(int window_x, int window_y) const;
   std::optional<InputEvent> Translate(const SDL_Event& event);
   void FollowTextBox(const Desktop& desktop);
 
+  // First in and last out: it wraps SDL's whole video system (see there).
+  WindowWatch window_watch_;
   SDL_Window* window_ = nullptr;
+  // The window as the player last had it out of full screen, to come back to.
+  std::optional<SDL_Rect> windowed_;
   PictureCache pictures_;
   // Owns pictures_ and text layout until it is joined; nothing else touches them before that.
   std::thread prewarm_;

@@ -55,16 +55,42 @@ std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> Describe(const Fon
   return desc;
 }
 
+// Letter spacing over every blank makes it the font's blank width, whatever the face's own.
+void WidenBlanks(PangoLayout* layout, const Font& font, PangoAttrList* attrs) {
+  Font plain = font;
+  plain.blank_width = 0;
+  plain.underline = false;
+  LayoutPtr blank(pango_layout_new(TwipsContext()));
+  const auto desc = Describe(plain);
+  pango_layout_set_font_description(blank.get(), desc.get());
+  pango_layout_set_text(blank.get(), " ", 1);
+  int own = 0;
+  int height = 0;
+  pango_layout_get_size(blank.get(), &own, &height);
+  const int extra = static_cast<int>(font.blank_width * PANGO_SCALE) - own;
+  const std::string_view text = pango_layout_get_text(layout);
+  for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+    PangoAttribute* spacing = pango_attr_letter_spacing_new(extra);
+    spacing->start_index = static_cast<guint>(at);
+    spacing->end_index = static_cast<guint>(at + 1);
+    pango_attr_list_insert(attrs, spacing);
+  }
+}
+
 }  // namespace
 
 LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
-                         std::string_view text) {
+                         std::string_view text, int max_lines) {
   LayoutPtr layout(pango_layout_new(TwipsContext()));
   const auto desc = Describe(font);
   pango_layout_set_font_description(layout.get(), desc.get());
   if (width_twips > 0) {
     pango_layout_set_width(layout.get(), width_twips * PANGO_SCALE);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (max_lines > 0) {
+      pango_layout_set_height(layout.get(), -max_lines);
+      pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    }
   }
   switch (alignment) {
     case Alignment::Left:
@@ -77,12 +103,6 @@ LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
       pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT);
       break;
   }
-  if (font.underline) {
-    PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout.get(), attrs);
-    pango_attr_list_unref(attrs);
-  }
   // Plain text only: a caption is never read as markup. Bytes that are not UTF-8 (an old or
   // foreign state file) show as replacement characters rather than cutting the text short.
   if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
@@ -92,12 +112,33 @@ LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
     pango_layout_set_text(layout.get(), valid, -1);
     g_free(valid);
   }
+  if (font.underline || font.tabular_figures || font.blank_width > 0) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (font.underline)
+      pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (font.tabular_figures) {
+      // Kerning would pull a pair such as "11" together again.
+      pango_attr_list_insert(attrs, pango_attr_font_features_new("tnum, -kern"));
+    }
+    if (font.blank_width > 0)
+      WidenBlanks(layout.get(), font, attrs);
+    pango_layout_set_attributes(layout.get(), attrs);
+    pango_attr_list_unref(attrs);
+  }
   return layout;
 }
 
 int CountWrappedLines(const Font& font, int width_twips, std::string_view text) {
   return pango_layout_get_line_count(
       MakeTextLayout(font, width_twips, Alignment::Left, text).get());
+}
+
+WrappedExtent MeasureWrapped(const Font& font, int width_twips, std::string_view text) {
+  const LayoutPtr layout = MakeTextLayout(font, width_twips, Alignment::Left, text);
+  int width = 0;
+  int height = 0;
+  pango_layout_get_size(layout.get(), &width, &height);
+  return {pango_layout_get_line_count(layout.get()), PANGO_PIXELS_CEIL(height)};
 }
 
 int MeasureTextWidth(const Font& font, std::string_view text) {

@@ -19,12 +19,21 @@ using LayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
 
 // Lays text out in twips, word-wrapped to the given width, exactly as a label shows it. The
 // layout lives in a fixed twips context with unhinted metrics, so line breaks are the same on
-// every screen size; the renderer only scales the result.
+// every screen size; the renderer only scales the result. With max_lines above 0, the text
+// shows on at most that many lines, the last ending in an ellipsis if it goes on.
 LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
-                         std::string_view text);
+                         std::string_view text, int max_lines = 0);
 
 // The number of lines a label of this width and font shows the text on.
 int CountWrappedLines(const Font& font, int width_twips, std::string_view text);
+
+// The number of lines and the height in twips of the text as a label of this width shows it,
+// before any clipping.
+struct WrappedExtent {
+  int lines = 0;
+  int height = 0;
+};
+WrappedExtent MeasureWrapped(const Font& font, int width_twips, std::string_view text);
 
 // The width in twips of the text set on one line, unwrapped.
 int MeasureTextWidth(const Font& font, std::string_view text);

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# The game installed under a DESTDIR as a package would install it: the desktop entry and the
-# metainfo pass their validators, a state folder that cannot be made is one clear line and a
-# non-zero exit, and the installed game, played from the keyboard under Xvfb, keeps its state
-# files in the player's state folder and nowhere else.
-# Usage: installed.sh CMAKE BUILD_DIR
+# The game installed under a DESTDIR as a package would install it, in both layouts: the plain
+# one of `cmake --install` (bin/, share/tallerion/) and Debian's for games (games/,
+# share/games/tallerion/). The program finds its data from its own place in each, and names
+# every folder it tried when there is none; --help, --version and an unknown option answer in
+# English or Hungarian without a window; the desktop entry and the metainfo pass their
+# validators; a state folder that cannot be made is one clear line and a non-zero exit; and the
+# installed game, played from the keyboard under Xvfb, keeps its state files in the player's
+# state folder and nowhere else.
+# Usage: installed.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake="$1"
 build_dir="$2"
+source_dir="$3"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/x_session.sh"
 
@@ -15,25 +20,106 @@ CLEANUP_DIRS+=("$work")
 [[ -n "${KEEP_E2E:-}" ]] && CLEANUP_DIRS=() && echo "kept $work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+plain="$work/plain"
+DESTDIR="$plain" "$cmake" --install "$build_dir" --prefix /usr >/dev/null
+# Debian's layout is the same tree with the program in games/ and its data in share/games/ (as
+# debian/rules asks CMake for it); the packages themselves are built by scripts/package.sh.
 root="$work/root"
-DESTDIR="$root" "$cmake" --install "$build_dir" --prefix /usr >/dev/null
+cp -a "$plain" "$root"
+mv "$root/usr/bin" "$root/usr/games"
+mkdir "$root/usr/share/games"
+mv "$root/usr/share/tallerion" "$root/usr/share/games/tallerion"
 touch "$work/installed.stamp"
 usr="$root/usr"
+program="$usr/games/tallerion"
 id=hu.tallerion.Tallerion
 
 # The layout.
-[[ -x "$usr/bin/tallerion" ]] || fail "no program in bin/"
-(( $(ls "$usr/share/tallerion"/*.wav | wc -l) == 14 )) || fail "not the 14 WAV files in share/tallerion"
-[[ -f "$usr/share/tallerion/pictures/title-logo.svg" ]] || fail "no pictures in share/tallerion"
+[[ -x "$plain/usr/bin/tallerion" ]] || fail "no program in bin/"
+(( $(ls "$plain/usr/share/tallerion"/*.wav | wc -l) == 14 )) ||
+  fail "not the 14 WAV files in share/tallerion"
+[[ -f "$plain/usr/share/tallerion/pictures/title-logo.svg" ]] || fail "no pictures in share/tallerion"
+[[ -f "$plain/usr/share/tallerion/minta-kerdesek.csv" ]] || fail "no sample question set in share/tallerion"
 [[ -f "$usr/share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "no scalable icon"
+for size in 16 24 32 48; do
+  [[ "$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x$size/apps/$id.png")" == \
+    "${size}x$size" ]] || fail "no ${size}x$size icon"
+done
+[[ -f "$usr/share/locale/hu/LC_MESSAGES/tallerion.mo" ]] || fail "no Hungarian messages"
 [[ -f "$usr/share/man/man6/tallerion.6" ]] || fail "no man page"
+[[ -f "$usr/share/man/hu/man6/tallerion.6" ]] || fail "no Hungarian man page"
 if command -v man >/dev/null; then
-  ! man -l "$usr/share/man/man6/tallerion.6" 2>&1 >/dev/null | grep . || fail "the man page has faults"
+  for page in "$usr/share/man/man6/tallerion.6" "$usr/share/man/hu/man6/tallerion.6"; do
+    ! LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null | grep . ||
+      fail "$page has faults"
+  done
 fi
+
+# Runs the program without any display: prints its exit status, then what it wrote to standard
+# output and to standard error, each behind a marker line.
+run() {
+  local out err status
+  out="$(mktemp -p "$work")" err="$(mktemp -p "$work")"
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY "$@" >"$out" 2>"$err"
+  status=$?
+  set -e
+  printf '%s\n--out\n%s\n--err\n%s\n' "$status" "$(cat "$out")" "$(cat "$err")"
+}
+status_of() { head -1 <<<"$1"; }
+out_of() { sed -n '/^--out$/,/^--err$/p' <<<"$1" | sed '1d;$d'; }
+err_of() { sed -n '/^--err$/,$p' <<<"$1" | sed '1d'; }
+
+# Found from its own place in both layouts: without a display the program gets as far as the
+# window, and says that it needs one.
+for layout in "$plain/usr/bin/tallerion" "$program"; do
+  answer="$(run env XDG_STATE_HOME="$work/probe" HOME="$work/probe" "$layout")"
+  grep -q '^tallerion: .*xvfb-run' <<<"$(err_of "$answer")" ||
+    fail "$layout did not get as far as the window: $(err_of "$answer")"
+done
+# Without its data, one line naming every folder it tried, and exit status 1.
+mkdir -p "$work/lonely/usr/games"
+cp "$program" "$work/lonely/usr/games/"
+answer="$(run "$work/lonely/usr/games/tallerion")"
+(( $(status_of "$answer") == 1 )) || fail "exit status $(status_of "$answer") without data"
+message="$(err_of "$answer")"
+[[ "$(wc -l <<<"$message")" == 1 ]] || fail "not one line without data: $message"
+for folder in usr/games usr/share/tallerion usr/share/games/tallerion; do
+  grep -qF "$work/lonely/$folder" <<<"$message" || fail "$folder not named: $message"
+done
+
+# The command line, in English and in Hungarian, never opening a window.
+version="$(sed -n '1s/^tallerion (\(.*\)).*/\1/p' "$source_dir/debian/changelog")"
+check_answer() {  # name, expected status, stdout pattern, stderr pattern ("" for empty), command
+  local name="$1" want="$2" out_pattern="$3" err_pattern="$4" answer
+  shift 4
+  answer="$(run "$@")"
+  (( $(status_of "$answer") == want )) || fail "$name: exit status $(status_of "$answer")"
+  if [[ -z "$out_pattern" ]]; then
+    [[ -z "$(out_of "$answer")" ]] || fail "$name: printed $(out_of "$answer")"
+  else
+    grep -q "$out_pattern" <<<"$(out_of "$answer")" || fail "$name: printed $(out_of "$answer")"
+  fi
+  if [[ -z "$err_pattern" ]]; then
+    [[ -z "$(err_of "$answer")" ]] || fail "$name: said $(err_of "$answer")"
+  else
+    [[ "$(err_of "$answer" | wc -l)" == 1 ]] || fail "$name: not one line: $(err_of "$answer")"
+    grep -q "$err_pattern" <<<"$(err_of "$answer")" || fail "$name: said $(err_of "$answer")"
+  fi
+}
+english=(env LC_ALL=C.UTF-8 LANGUAGE= "$program")
+hungarian=(env LC_ALL=C.UTF-8 LANGUAGE=hu "$program")
+check_answer "--help" 0 '^Usage: tallerion' "" "${english[@]}" --help
+check_answer "--help in Hungarian" 0 '^Használat: tallerion' "" "${hungarian[@]}" --help
+check_answer "--version" 0 "^Tallerion $version\$" "" "${english[@]}" --version
+check_answer "--version in Hungarian" 0 '^Licenc: GPL-3.0-or-later' "" "${hungarian[@]}" --version
+check_answer "unknown option" 2 "" "^tallerion: unknown option '--bogus'" "${english[@]}" --bogus
+check_answer "unknown option in Hungarian" 2 "" '^tallerion: ismeretlen kapcsoló: „--bogus”' \
+  "${hungarian[@]}" --bogus
 
 # The validators.
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 grep -q '^Name\[hu\]=' "$usr/share/applications/$id.desktop" || fail "no Hungarian name"
 grep -q '^Comment\[hu\]=' "$usr/share/applications/$id.desktop" || fail "no Hungarian comment"
@@ -42,7 +128,7 @@ grep -q '^Comment\[hu\]=' "$usr/share/applications/$id.desktop" || fail "no Hung
 touch "$work/not-a-folder"
 set +e
 message="$(env -u DISPLAY XDG_STATE_HOME="$work/not-a-folder/state" HOME="$work/home" \
-  "$usr/bin/tallerion" 2>&1 >/dev/null)"
+  "$program" 2>&1 >/dev/null)"
 status=$?
 set -e
 (( status == 1 )) || fail "exit status $status for a state folder that cannot be made"
@@ -55,14 +141,15 @@ grep -q '^tallerion: cannot create the state folder .*not-a-folder/state/talleri
 mkdir -p "$work/cwd" "$work/home"
 state="$work/state/tallerion"
 start_xvfb 1280x720
-(cd "$work/cwd" && exec env XDG_STATE_HOME="$work/state" HOME="$work/home" "$usr/bin/tallerion") \
+(cd "$work/cwd" && exec env XDG_STATE_HOME="$work/state" HOME="$work/home" "$program") \
   2>"$work/stderr.txt" &
 GAME_PID=$!
 wait_for_window
 [[ -d "$state" ]] || fail "the state folder was not created"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
-for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+# Under load the icon may come some seconds after the window.
+for _ in $(seq 200); do has_icon && break; sleep 0.1; done
 has_icon || fail "the window has no icon"
 
 px() { echo $((160 + $1 / 10)); }

@@ -11,6 +11,46 @@ start_xvfb() {
   read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
   rm -f "$fifo"
   export DISPLAY=":$number"
+  add_hungarian_keys
+}
+
+# xdotool types a letter missing from the keymap by remapping a spare key for a moment; on a
+# loaded machine the game may read that key after the remap is undone, and the letter is lost.
+# Giving each Hungarian letter a key of its own first (capital on the shifted level) means
+# typing remaps nothing.
+add_hungarian_keys() {
+  local letters=(aacute eacute iacute oacute odiaeresis odoubleacute uacute udiaeresis
+    udoubleacute)
+  local free
+  mapfile -t free < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 {print $2}')
+  if ((${#free[@]} < ${#letters[@]})); then
+    echo "the X keymap has too few free keys for the Hungarian letters" >&2
+    return 1
+  fi
+  local i expressions=()
+  for i in "${!letters[@]}"; do
+    local lower="${letters[$i]}"
+    expressions+=(-e "keycode ${free[$i]} = $lower ${lower^}")
+  done
+  xmodmap "${expressions[@]}"
+}
+
+# Weston with its x11 back end, its output a window filling the Xvfb: a Wayland desktop inside
+# the test's own X display. Sets WAYLAND_DISPLAY (and a private XDG_RUNTIME_DIR for its socket).
+# Usage: start_weston WIDTHxHEIGHT
+start_weston() {
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  CLEANUP_DIRS+=("$XDG_RUNTIME_DIR")
+  weston --no-config --backend=x11-backend.so --use-pixman --idle-time=0 --socket=wayland-test \
+    --width="${1%x*}" --height="${1#*x}" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+  WESTON_PID=$!
+  for _ in $(seq 200); do
+    [[ -S "$XDG_RUNTIME_DIR/wayland-test" ]] && break
+    sleep 0.1
+  done
+  [[ -S "$XDG_RUNTIME_DIR/wayland-test" ]] || { echo "Weston did not start" >&2; return 1; }
+  export WAYLAND_DISPLAY=wayland-test
 }
 
 # Everything a test started goes when its shell exits, however it exits.
@@ -18,6 +58,11 @@ CLEANUP_DIRS=()
 cleanup() {
   # Under set -e a failing kill (the process already ended) must not change the test's result.
   if [[ -n "${GAME_PID:-}" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  # Weston goes before its X display: its x11 back end spins once the display is gone.
+  if [[ -n "${WESTON_PID:-}" ]]; then
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+  fi
   if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
   return 0

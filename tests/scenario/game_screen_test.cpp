@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
@@ -8,6 +10,7 @@
 #include "screens/game_screen.h"
 #include "screens/main_menu.h"
 #include "screens/prize_ladder.h"
+#include "support/painted_screen.h"
 
 namespace tallerion {
 namespace {
@@ -406,6 +409,52 @@ TEST(PrizeLadder, HighlightMovesUpAndTheResetRestoresTheStartLook) {
   screens::ResetLadder(form);
   EXPECT_TRUE(red_rungs().empty());
   EXPECT_EQ(form.Rungs[0]->ForeColor(), kWhite);
+}
+
+TEST(PrizeLadder, TheRedRungStaysInsideTheBlueFrameAtAnyWindowSize) {
+  GameFixture game;
+  game.platform.ClickAt(1, "Label1");
+  EXPECT_FALSE(game.StartAndRun());
+  Form6& form = game.app.Form6();
+  const Rect frame = form.Get<Shape>("Shape2").Box();
+  const auto red = [](Colour c) { return c.r > 60 && c.r > c.b + 30 && c.r > c.g + 30; };
+  const auto blue = [](Colour c) { return c.b > 120 && c.b > c.r + 60 && c.b > c.g + 60; };
+  // Rung 1 at the bottom right corner of the ladder shows it best, rung 15 at the top.
+  for (const int k : {1, 15}) {
+    screens::ResetLadder(form);
+    for (int rung = 1; rung <= k; ++rung)
+      screens::HighlightRung(form, rung);
+    if (k == 15)
+      form.Rungs[14]->SetBackColor(kRungRed);  // never red in play, but it lies on the frame
+    const Rect box = form.Rungs[static_cast<std::size_t>(k - 1)]->Box();
+    for (const auto& [w, h] :
+         {std::pair{640, 480}, std::pair{1366, 768}, std::pair{1920, 1080}, std::pair{800, 1280}}) {
+      const testing::PaintedScreen screen(form, w, h);
+      const int frame_left = static_cast<int>(std::floor(screen.X(frame.left)));
+      const int frame_right = static_cast<int>(std::ceil(screen.X(frame.left + frame.width)));
+      const int frame_top = static_cast<int>(std::floor(screen.Y(frame.top)));
+      const int frame_bottom = static_cast<int>(std::ceil(screen.Y(frame.top + frame.height)));
+      const int top = static_cast<int>(screen.Y(box.top));
+      const int bottom = static_cast<int>(screen.Y(box.top + box.height));
+      const int middle = (top + bottom) / 2;
+      EXPECT_TRUE(red(screen.At(static_cast<int>(screen.X(box.left + box.width / 2)), middle)))
+          << "rung " << k << " is red at " << w << "x" << h;
+      for (int x = frame_right; x < frame_right + 3 && x < w; ++x)
+        EXPECT_FALSE(screen.ColumnHas(x, top, bottom + 1, red)) << k << " " << w << " x " << x;
+      for (int x = frame_left - 3; x < frame_left; ++x)
+        EXPECT_FALSE(screen.ColumnHas(x, top, bottom + 1, red)) << k << " " << w << " x " << x;
+      for (int x = frame_left; x < frame_right; ++x) {
+        for (int y = frame_bottom; y < frame_bottom + 3; ++y)
+          EXPECT_FALSE(red(screen.At(x, y))) << k << " " << w << " at " << x << "," << y;
+        for (int y = frame_top - 3; y < frame_top; ++y)
+          EXPECT_FALSE(red(screen.At(x, y))) << k << " " << w << " at " << x << "," << y;
+      }
+      // The frame is drawn over the red rung's edges, so it shows all round.
+      EXPECT_TRUE(screen.ColumnHas(frame_right - 1, middle, middle + 1, blue) ||
+                  screen.ColumnHas(frame_right - 2, middle, middle + 1, blue))
+          << k << " " << w;
+    }
+  }
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
 #include "questions/question_bank.h"
 #include "screens/game_screen.h"
+#include "screens/game_screen_layout.h"
 #include "screens/main_menu.h"
+#include "support/painted_screen.h"
 #include "toolkit/text_layout.h"
 
 namespace tallerion {
@@ -384,6 +389,84 @@ TEST(AudiencePoll, EachLetterOfTheHeaderStandsJustBeforeItsPercentage) {
   }
 }
 
+// The header's columns, left to right, as runs of ink: orange letters and white percentages,
+// with the number of ink-free columns before each run.
+struct InkRun {
+  bool orange;
+  int gap_before;
+};
+
+std::vector<InkRun> HeaderInk(const testing::PaintedScreen& screen, const Form6& form) {
+  const Rect header = form.Label29.Box();
+  const int left = static_cast<int>(screen.X(header.left)) - 1;
+  const int right = static_cast<int>(screen.X(form.Label33.Left() + form.Label33.Width())) + 1;
+  const int top = static_cast<int>(screen.Y(header.top));
+  // Down to a pixel above the chart frame: the round ends of the grid lines reach past it.
+  const int bottom = static_cast<int>(screen.Y(form.Shape3.Top() - kTwipsPerPixel));
+  std::vector<InkRun> runs;
+  int gap = 0;
+  for (int x = left; x <= right; ++x) {
+    int brightest = 0;
+    bool orange = false;
+    for (int y = top; y < bottom; ++y) {
+      const Colour c = screen.At(x, y);
+      const int bright = std::max({c.r, c.g, c.b});
+      if (bright > brightest) {
+        brightest = bright;
+        orange = c.r > 2 * c.b;  // white is grey where it is faint, orange keeps its hue
+      }
+    }
+    if (brightest < 48) {
+      ++gap;
+      continue;
+    }
+    if (runs.empty() || runs.back().orange != orange) {
+      runs.push_back({orange, gap});
+    }
+    gap = 0;
+  }
+  return runs;
+}
+
+TEST(AudiencePoll, EveryShareKeepsAVisibleGapFromTheLettersAtAnyWindowSize) {
+  LifelineGame game("A");
+  game.platform.ClickAt(16, "Label26");
+  game.Run(21);
+  Form6& form = game.Screen();
+  const std::array<Label*, 4> shares{&form.Label30, &form.Label31, &form.Label32, &form.Label33};
+  const std::array<std::array<const char*, 4>, 3> rows{{
+      {"100%", "100%", "100%", "100%"},  // as wide as a share gets
+      {"0%", "1%", "7%", "11%"},
+      {"16%", "35%", "30%", "89%"},
+  }};
+  for (int share = 0; share <= 100; ++share) {
+    EXPECT_LE(MeasureTextWidth(form.Label30.GetFont(), std::to_string(share) + "%"),
+              form.Label30.Width())
+        << share << "% fits its label whole";
+  }
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+      shares[i]->SetCaption(row[i]);
+      shares[i]->SetVisible(true);
+    }
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1920, 1080}, std::pair{3840, 2160},
+                               std::pair{1366, 768}}) {
+      const testing::PaintedScreen screen(form, w, h);
+      // At least two logical pixels of black between a letter and a share.
+      const int least = std::max(2, static_cast<int>(2 * screen.Scale() * kTwipsPerPixel));
+      const std::vector<InkRun> runs = HeaderInk(screen, form);
+      ASSERT_EQ(runs.size(), 8u) << "letter, share, four times: " << row[0] << " at " << w;
+      for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].orange, i % 2 == 0) << i << " at " << w;
+        if (i > 0) {
+          EXPECT_GE(runs[i].gap_before, least)
+              << "before run " << i << ", " << row[i / 2] << " at " << w << "x" << h;
+        }
+      }
+    }
+  }
+}
+
 TEST(Lifelines, EachStopsAtItsWaitWhenThePlayerLeavesForTheMenu) {
   struct Case {
     const char* area;
@@ -440,6 +523,48 @@ TEST(Lifelines, SpentForTheRestOfTheGameAndAvailableAgainAfterANewGame) {
   for (const Label* area : {&form.Label26, &form.Label27, &form.Label28})
     EXPECT_TRUE(area->Enabled()) << area->Name();
   EXPECT_EQ(form.Label6.Caption(), Slot(1, 12).question) << "a new game starts at level 1";
+}
+
+TEST(NewGame, AfterAGameWithEveryLifelineStartsAsCleanAsTheFirst) {
+  LifelineGame game("B");
+  constexpr std::array<std::pair<int, int>, 2> kSizes{{{640, 480}, {1920, 1080}}};
+  std::vector<testing::PaintedScreen> first_start;
+  game.platform.ProbeAt(9, [&] {
+    for (const auto& [w, h] : kSizes)
+      first_start.emplace_back(game.Screen(), w, h);
+  });
+  game.platform.ClickAt(16, "Label28");
+  game.platform.ClickAt(18, "Label27");
+  game.platform.ClickAt(22, "Label26");
+  game.platform.ProbeAt(28, [&] {
+    const Form6& form = game.Screen();
+    ASSERT_EQ(form.PaintedRects().size(), 2u) << "the two-bar chart is drawn";
+    ASSERT_TRUE(form.LetterLabel(OptionOf('C')).Caption().empty()) << "the fifty-fifty took C";
+  });
+  game.platform.ClickAt(29, "Command2");  // Kilépés
+  game.platform.ClickAt(30, "Label1");    // Új játék
+  game.Run(34);
+
+  const Form6& form = game.Screen();
+  ASSERT_EQ(game.app.Screens().Front(), &form);
+  EXPECT_TRUE(form.PaintedRects().empty()) << "no bars of the last poll";
+  EXPECT_FALSE(form.Shape3.Visible() || form.Label29.Visible() || form.GridRows[3]->Visible() ||
+               form.GridColumns[5]->Visible() || form.Label31.Visible());
+  EXPECT_TRUE(form.Image3.Visible() && form.Shape8.Visible()) << "the logo covers the poll area";
+  for (int option = 0; option < 4; ++option) {
+    EXPECT_EQ(form.LetterLabel(option).Caption(),
+              screens::kStartLetterCaptions[static_cast<std::size_t>(option)]);
+  }
+  ASSERT_EQ(first_start.size(), kSizes.size());
+  for (std::size_t i = 0; i < kSizes.size(); ++i) {
+    const testing::PaintedScreen now(form, kSizes[i].first, kSizes[i].second);
+    // The question marks go on moving until the next question, as in any game.
+    EXPECT_EQ(now.DifferencesOutside(first_start[i],
+                                     {form.Image2.Left(), form.Image2.Top(),
+                                      screens::kQuestionMarksWidth, screens::kQuestionMarksHeight}),
+              0)
+        << "the second game looks as the first did, at " << kSizes[i].first;
+  }
 }
 
 TEST(Lifelines, NoneCanBeUsedInANewGameBeforeItsFirstQuestion) {

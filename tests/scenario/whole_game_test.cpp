@@ -15,6 +15,14 @@
 namespace tallerion {
 namespace {
 
+// tart.ker as the game writes a number: a blank, the digits, a blank and CR LF.
+std::string NumberLine(long long value) {
+  std::string line = " ";
+  line += std::to_string(value);
+  line += " \r\n";
+  return line;
+}
+
 using Entry = RecordingSoundOutput::Entry;
 using screens::Form6;
 using testing::GameFixture;
@@ -62,7 +70,7 @@ TEST(WholeGame, FifteenRightAnswersWinTheTopPrize) {
 
   std::vector<std::string> expected;
   for (int k = 1; k <= 15; ++k)
-    expected.push_back(" " + std::to_string(k) + " \r\n");
+    expected.push_back(NumberLine(k));
   EXPECT_EQ(progress_after_answers, expected);
 
   screens::Form8& result = game.app.Form8();
@@ -132,7 +140,7 @@ TEST(WholeGame, AWrongAnswerEndsWithTheSafePrizeOfItsBand) {
     screens::Form9& result = game.app.Form9();
     EXPECT_EQ(game.app.Screens().Front(), &result) << c.progress;
     EXPECT_EQ(result.Label4.Caption(), c.prize) << c.progress;
-    EXPECT_EQ(game.dir.Get("tart.ker"), " " + std::to_string(c.progress) + " \r\n");
+    EXPECT_EQ(game.dir.Get("tart.ker"), NumberLine(c.progress));
     EXPECT_FALSE(game.dir.Has("jovalasz.xxx"));
     ASSERT_EQ(player.moves.size(), 1u);
     const double at = player.moves[0];

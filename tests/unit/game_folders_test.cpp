@@ -29,13 +29,18 @@ TEST(GameFolders, DataIsBesideTheProgramInTheBuildTreeAndInShareWhenInstalled) {
        "usr/bin/tallerion",
        "usr/share/tallerion",
        true},
+      {"installed as Debian lays out games",
+       {"usr/games", "usr/share/games/tallerion/pictures"},
+       "usr/games/tallerion",
+       "usr/share/games/tallerion",
+       true},
       {"beside wins",
        {"usr/bin/pictures", "usr/share/tallerion/pictures"},
        "usr/bin/tallerion",
        "usr/bin",
        false},
       {"share without pictures",
-       {"usr/bin", "usr/share/tallerion"},
+       {"usr/bin", "usr/share/tallerion", "usr/share/games/tallerion"},
        "usr/bin/tallerion",
        "",
        false},
@@ -58,6 +63,22 @@ TEST(GameFolders, DataIsBesideTheProgramInTheBuildTreeAndInShareWhenInstalled) {
     EXPECT_EQ(folders.installed, c.installed) << c.name;
     EXPECT_EQ(folders.state, c.installed ? state_home / "tallerion" : root.path() / "cwd")
         << c.name;
+  }
+}
+
+TEST(GameFolders, NoDataIsOneLineNamingEveryFolderTried) {
+  TempDir root;
+  fs::create_directories(root.path() / "usr" / "games");
+  const fs::path program = root.path() / "usr" / "games" / "tallerion";
+  try {
+    FindGameFolders(program, root.path(), nullptr, nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const FolderError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    for (const char* folder : {"/usr/games", "/usr/share/tallerion", "/usr/share/games/tallerion"})
+      EXPECT_NE(message.find(root.path().string() + folder), std::string::npos)
+          << folder << " not named: " << message;
   }
 }
 

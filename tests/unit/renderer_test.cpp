@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "toolkit/form.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/renderer.h"
+#include "toolkit/viewport.h"
 
 namespace tallerion {
 namespace {
@@ -96,6 +98,41 @@ TEST(Renderer, DrawsTheSameFormCrisplyAtAnyScale) {
     const Rect inside{w / 2 + 1, h / 2 + 1, side - 2, side - 2};
     EXPECT_EQ(canvas.CountNear(inside, Rgb(0, 0, 255)), inside.width * inside.height) << w;
     EXPECT_EQ(canvas.At(w / 2 - 2, h / 2 - 2), Rgb(0, 0, 0)) << w;
+  }
+}
+
+TEST(Renderer, AButtonFaceFillsItsBoxExactlyWhateverItsOwnProportions) {
+  testing::TempDir dir;
+  // A 120 x 30 face, green with a blue edge, in a box of other proportions on a red back.
+  dir.Put("face.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='30'>"
+          "<rect width='120' height='30' fill='#0000ff'/>"
+          "<rect x='2' y='2' width='116' height='26' fill='#00ff00'/></svg>");
+  PictureCache pictures(dir.path());
+  Form form("FormT", "T");
+  form.SetBackColor(Rgb(0, 0, 0));
+  form.Add(CommandSpec{.name = "Back",
+                       .picture = "face.svg",
+                       .box = {4080, 6480, 1455, 495},
+                       .back = Rgb(255, 0, 0)});
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1366, 768}, std::pair{800, 1280}}) {
+    Canvas canvas(w, h);
+    canvas.Paint(form, pictures);
+    const Viewport view = Viewport::Fit(w, h);
+    const int left = static_cast<int>(std::lround(view.offset_x + 4080 * view.scale));
+    const int top = static_cast<int>(std::lround(view.offset_y + 6480 * view.scale));
+    const int right = static_cast<int>(std::lround(view.offset_x + 5535 * view.scale));
+    const int bottom = static_cast<int>(std::lround(view.offset_y + 6975 * view.scale));
+    const Rect box{left, top, right - left, bottom - top};
+    const Rect around{left - 2, top - 2, box.width + 4, box.height + 4};
+    EXPECT_EQ(canvas.CountNear(around, Rgb(255, 0, 0)), 0) << "no band of the back at " << w;
+    // Its edge shows on all four sides: nothing of the face is cut off.
+    for (const Rect edge :
+         {Rect{left, top + box.height / 2, 1, 1}, Rect{right - 1, top + box.height / 2, 1, 1},
+          Rect{left + box.width / 2, top, 1, 1}, Rect{left + box.width / 2, bottom - 1, 1, 1}}) {
+      EXPECT_EQ(canvas.CountNear(edge, Rgb(0, 0, 255)), 1) << edge.left << "," << edge.top;
+    }
+    EXPECT_EQ(canvas.CountNear({left - 2, top, 2, box.height}, Rgb(0, 0, 0)), 2 * box.height);
   }
 }
 
