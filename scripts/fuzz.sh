@@ -13,7 +13,7 @@ cmake --build "$build" --target tallerion_fuzzers
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 pids=()
-for target in state_reader bank_loader result_screen; do
+for target in state_reader bank_loader result_screen question_set; do
   corpus="$build/tests/fuzz/corpus/$target"
   mkdir -p "$corpus"
   "$build/fuzz-build/tests/fuzz/targets/${target}_fuzzer" -max_total_time=$((minutes * 60)) \
@@ -25,7 +25,7 @@ status=0
 for i in "${!pids[@]}"; do
   wait "${pids[$i]}" || status=1
 done
-for target in state_reader bank_loader result_screen; do
+for target in state_reader bank_loader result_screen question_set; do
   echo "== $target: $(grep -E 'stat::number_of_executed_units' "$findings/$target.log" || true)"
 done
 if ((status)); then echo "a fuzz target failed: see $findings" >&2; fi

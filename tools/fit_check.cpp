@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "questions/label_fit.h"
 #include "toolkit/text_layout.h"
 
 namespace {
@@ -24,12 +25,11 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using tallerion::CountWrappedLines;
-  using tallerion::Font;
-  const Font question_font{.face = "Times New Roman", .points = 12, .bold = true};
-  const Font option_font{.face = "MS Sans Serif", .points = 9.75, .bold = true};
-  constexpr int kQuestionWidth = 7455;
-  constexpr int kOptionWidth = 2535;
+  using namespace tallerion;
+  const Font question_font = LabelFont(LabelKind::Question);
+  const Font option_font = LabelFont(LabelKind::Option);
+  constexpr int kQuestionWidth = kQuestionLabelWidth;
+  constexpr int kOptionWidth = kOptionLabelWidth;
   bool all_fit = true;
   for (int i = 1; i < argc; ++i) {
     std::ifstream in(argv[i]);
@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
       if (fields.size() < 5)
         continue;
       const int question_lines = CountWrappedLines(question_font, kQuestionWidth, fields[0]);
-      if (question_lines > 2) {
+      if (question_lines > kQuestionLabelLines) {
         std::cout << argv[i] << ':' << number << ": question takes " << question_lines
                   << " lines: " << fields[0] << '\n';
         all_fit = false;
       }
       for (int k = 1; k <= 4; ++k) {
-        const int width = tallerion::MeasureTextWidth(option_font, fields[k]);
+        const int width = MeasureTextWidth(option_font, fields[k]);
         if (width > kOptionWidth) {
           std::cout << argv[i] << ':' << number << ": option " << char('A' + k - 1) << " is "
                     << width << " twips wide (max " << kOptionWidth << "): " << fields[k] << '\n';

@@ -1,9 +1,10 @@
 // Paints a screen of the game to a PNG file through the headless platform, for review.
 // Usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] [--level N]
-//        [--type TEXT] SCENE OUT.png
+//        [--type TEXT] [--drop FILE] SCENE OUT.png
 // SCENE is a screen name such as Form1, or a screen in a state, such as Form6:question (run
 // without arguments for the list); --move-over hovers the mouse over a control first; --level
-// picks the level of the question a game scene shows; --type types into the name box (Form2).
+// picks the level of the question a game scene shows; --type types into the name box (Form2);
+// --drop drops a question-set file on the menu first, as a player would on the window.
 #include <cairo.h>
 
 #include <chrono>
@@ -25,7 +26,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] "
-               "[--level N] [--type TEXT] SCENE OUT.png\nscenes:";
+               "[--level N] [--type TEXT] [--drop FILE] SCENE OUT.png\nscenes:";
   for (const std::string& name : tallerion::tools::SceneNames())
     std::cerr << ' ' << name;
   std::cerr << '\n';
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         return Usage();
     } else if (arg == "--type" && i + 1 < argc) {
       options.typed = argv[++i];
+    } else if (arg == "--drop" && i + 1 < argc) {
+      options.dropped = std::filesystem::absolute(argv[++i]).string();
     } else if (arg == "--move-over" && i + 1 < argc) {
       hover = argv[++i];
     } else if (form_name.empty()) {

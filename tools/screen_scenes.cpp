@@ -1,5 +1,6 @@
 #include "screen_scenes.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -149,8 +150,12 @@ Form& EnterScene(App& app, HeadlessPlatform& platform, std::string_view scene,
   if (it == Scenes().end())
     throw std::invalid_argument("unknown scene " + std::string(scene));
   const Scene& entered = it->second;
+  // A drop lands on the menu before any scene's first click.
+  constexpr double kDropAt = 0.25;
+  if (!options.dropped.empty())
+    platform.DropAt(kDropAt, options.dropped);
   entered.script(app, platform, options);
-  platform.StopAt(entered.until);
+  platform.StopAt(std::max(entered.until, 2 * kDropAt));
   app.Start();
   app.Run();
   if (entered.screen)

@@ -26,8 +26,9 @@ class SeededRandom : public RandomSource {
 
 // What a scene may be told besides its name.
 struct SceneOptions {
-  int level = 1;        // the level of the question a game scene shows
-  std::string typed{};  // what the name-entry scene types into its box
+  int level = 1;          // the level of the question a game scene shows
+  std::string typed{};    // what the name-entry scene types into its box
+  std::string dropped{};  // a question-set file dropped on the menu before anything else
 };
 
 // The scenes that tools can bring a game to, by name ("Form1", "Form6:question", ...).

@@ -6,6 +6,7 @@
 #include "screens/game_screen.h"
 #include "screens/keyboard_play.h"
 #include "screens/main_menu.h"
+#include "screens/menu_question_set.h"
 #include "screens/name_entry.h"
 #include "screens/prize_screen.h"
 #include "screens/rules_first_page.h"
@@ -20,6 +21,7 @@ App::App(Platform& platform, SoundOutput& sound_output, std::filesystem::path ga
       state_(std::move(game_directory)),
       sound_(sound_output, platform) {
   loop_.onClose = [this] { Form1().CloseProgram(); };
+  loop_.onDrop = [this](const std::string& path) { screens::DropQuestionSet(*this, path); };
   screens::BindProgramKeys(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "app/random_source.h"
 #include "media/sound.h"
 #include "media/sound_output.h"
+#include "questions/question_set.h"
 #include "state/state_files.h"
 #include "toolkit/desktop.h"
 #include "toolkit/event_loop.h"
@@ -62,6 +63,11 @@ class App {
   // Tests and tools put a generator of their own in its place.
   void UseRandomSource(RandomSource& source) { random_ = &source; }
 
+  // The question set every game draws from: the built-in bank until the player chooses one.
+  const QuestionSet& Questions() const { return questions_; }
+  // Only between games: at start, or from the menu.
+  void UseQuestions(QuestionSet questions) { questions_ = std::move(questions); }
+
  private:
   template <class T>
   T& Touch(std::unique_ptr<T>& slot);
@@ -73,6 +79,7 @@ class App {
   Sound sound_;
   ClockSeededRandom clock_random_;
   RandomSource* random_ = &clock_random_;
+  QuestionSet questions_;
   std::unique_ptr<screens::Form1> form1_;
   std::unique_ptr<screens::Form2> form2_;
   std::unique_ptr<screens::Form3> form3_;

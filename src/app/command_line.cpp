@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <string_view>
+#include <utility>
 
 #include "app/messages.h"
 
@@ -14,7 +15,46 @@ constexpr std::string_view kVersion = "1.0.0";
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine line;
-  for (const std::string_view argument : arguments) {
+  bool files_only = false;  // after "--", a name that starts with '-' is a file too
+  // The question file, named once, by an option or on its own.
+  const auto take_file = [&line](std::string_view option, std::string_view file,
+                                 CommandLine::Action action) {
+    if (!line.questions.empty())
+      throw CommandLineError(Tr("only one question file can be named; '{1}' is one more", {file}));
+    if (file.empty())
+      throw CommandLineError(Tr("option '{1}' needs a file name", {option}));
+    line.questions = file;
+    if (action != CommandLine::Action::Play)
+      line.action = action;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (files_only || !argument.starts_with('-') || argument == "-") {
+      take_file("", argument, CommandLine::Action::Play);
+      continue;
+    }
+    if (argument == "--") {
+      files_only = true;
+      continue;
+    }
+    bool matched = false;
+    for (const auto& [option, action] :
+         {std::pair{std::string_view("--questions"), CommandLine::Action::Play},
+          std::pair{std::string_view("--check-questions"), CommandLine::Action::CheckQuestions},
+          std::pair{std::string_view("--export-questions"),
+                    CommandLine::Action::ExportQuestions}}) {
+      if (argument == option) {
+        if (i + 1 == arguments.size())
+          throw CommandLineError(Tr("option '{1}' needs a file name", {option}));
+        take_file(option, arguments[++i], action);
+        matched = true;
+      } else if (argument.starts_with(option) && argument[option.size()] == '=') {
+        take_file(option, argument.substr(option.size() + 1), action);
+        matched = true;
+      }
+    }
+    if (matched)
+      continue;
     if (argument == "--help" || argument == "-h") {
       line.action = CommandLine::Action::Help;
       return line;
@@ -25,12 +65,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     }
     if (argument == "--window") {
       line.window = true;
-    } else if (argument.starts_with('-')) {
-      throw CommandLineError(
-          Tr("unknown option '{1}'; 'tallerion --help' lists the options", {argument}));
     } else {
       throw CommandLineError(
-          Tr("unexpected argument '{1}'; 'tallerion --help' lists the options", {argument}));
+          Tr("unknown option '{1}'; 'tallerion --help' lists the options", {argument}));
     }
   }
   return line;
@@ -38,12 +75,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
 
 std::string HelpText() {
   return Tr(
-      "Usage: tallerion [OPTION]\n"
+      "Usage: tallerion [OPTION]... [FILE]\n"
       "A Hungarian quiz game: fifteen questions, a prize ladder and three lifelines.\n"
+      "FILE, or --questions FILE, plays a question set of your own (CSV or TSV).\n"
       "\n"
-      "  --window     start in a window instead of full screen\n"
-      "  --help       show this help and exit\n"
-      "  --version    show the version and exit\n");
+      "  --window                   start in a window instead of full screen\n"
+      "  --questions FILE           play the questions of FILE instead of the built-in ones\n"
+      "  --check-questions FILE     check a question set, report its faults and exit\n"
+      "  --export-questions FILE    write the built-in questions to FILE as CSV and exit\n"
+      "  --help                     show this help and exit\n"
+      "  --version                  show the version and exit\n");
 }
 
 std::string VersionText() {

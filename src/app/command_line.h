@@ -8,10 +8,13 @@ namespace tallerion {
 
 // What the player asked for on the command line.
 struct CommandLine {
-  enum class Action { Play, Help, Version };
+  enum class Action { Play, Help, Version, CheckQuestions, ExportQuestions };
   Action action = Action::Play;
   // Start in a window rather than full screen.
   bool window = false;
+  // The question set to play (--questions, or the only file named), to check, or to write the
+  // built-in bank to; empty to play the built-in bank.
+  std::string questions;
 };
 
 // The command line cannot be understood; the message is one line in the player's language.

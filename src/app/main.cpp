@@ -1,7 +1,11 @@
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -10,14 +14,48 @@
 #include "app/game_folders.h"
 #include "app/messages.h"
 #include "app/program_exit.h"
+#include "app/question_set_report.h"
 #include "media/mixer_sound_output.h"
 #include "screens/main_menu.h"
 #include "toolkit/sdl_platform.h"
 
 namespace {
 
-// Exit code for a command line that cannot be understood, as getopt-style programs give.
+// Exit code for a command line that cannot be understood, as getopt-style programs give; a
+// question set with faults named at start gives it too.
 constexpr int kUsageError = 2;
+
+// --check-questions: the report on standard output; 0 for a set that can be played, else 1.
+int CheckQuestions(const std::string& file) {
+  using namespace tallerion;
+  const SetReading reading = ReadQuestionSetFile(file);
+  for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+    std::cout << file << ": " << line << '\n';
+  return reading.set ? 0 : 1;
+}
+
+// --export-questions: the built-in bank as a question-set file; never over an existing file.
+int ExportQuestions(const std::string& file) {
+  using namespace tallerion;
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    std::cerr << "tallerion: " << Tr("'{1}' already exists; name a new file", {file}) << '\n';
+    return 1;
+  }
+  const QuestionSet bank;
+  std::ofstream out(file, std::ios::binary);
+  out << WriteQuestionSet(bank);
+  out.close();
+  if (!out) {
+    std::cerr << "tallerion: " << Tr("cannot write '{1}': {2}", {file, std::strerror(errno)})
+              << '\n';
+    return 1;
+  }
+  std::cout << Tr("{1}: the built-in {2} questions are written",
+                  {file, std::to_string(bank.Count())})
+            << '\n';
+  return 0;
+}
 
 }  // namespace
 
@@ -46,8 +84,23 @@ int main(int argc, char** argv) {
       case CommandLine::Action::Version:
         std::cout << VersionText();
         return 0;
+      case CommandLine::Action::CheckQuestions:
+        return CheckQuestions(command_line.questions);
+      case CommandLine::Action::ExportQuestions:
+        return ExportQuestions(command_line.questions);
       case CommandLine::Action::Play:
         break;
+    }
+    // A set named at start is read and checked whole before any window opens.
+    std::optional<QuestionSet> questions;
+    if (!command_line.questions.empty()) {
+      const SetReading reading = ReadQuestionSetFile(command_line.questions);
+      if (!reading.set) {
+        for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+          std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
+        return kUsageError;
+      }
+      questions = reading.set;
     }
     const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),
                                                 std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
@@ -62,6 +115,8 @@ int main(int argc, char** argv) {
     platform.SetWindowIcon(pictures / "title-logo.svg");
     MixerSoundOutput sound(folders.data);
     App app(platform, sound, folders.state);
+    if (questions)
+      app.UseQuestions(*questions);
     app.Start();
     app.Run();
   } catch (const ProgramExit&) {

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <system_error>
 
+#include "app/hungarian_catalogue.h"
+
 namespace tallerion {
 
 namespace {
@@ -25,7 +27,13 @@ const char* Tr(const char* message) {
 }
 
 std::string Tr(const char* message, std::initializer_list<std::string_view> values) {
-  const std::string_view pattern = Tr(message);
+  return Tr(message, values, Language::Player);
+}
+
+std::string Tr(const char* message, std::initializer_list<std::string_view> values,
+               Language language) {
+  const std::string_view pattern =
+      language == Language::Hungarian ? HungarianText(message) : std::string_view(Tr(message));
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const bool placeholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' &&

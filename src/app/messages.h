@@ -21,6 +21,12 @@ const char* Tr(const char* message);
 // The message with {1}, {2}, ... replaced by the values in order; a translation may reorder them.
 std::string Tr(const char* message, std::initializer_list<std::string_view> values);
 
+// Whose language a message is in: the player's locale (the command line), or Hungarian whatever
+// the locale (a report shown on a screen).
+enum class Language { Player, Hungarian };
+std::string Tr(const char* message, std::initializer_list<std::string_view> values,
+               Language language);
+
 // Where the catalogues lie for the program at this path: locale/ beside it in the build tree,
 // <prefix>/share/locale once installed (from bin/ and from games/ alike).
 std::filesystem::path FindLocaleFolder(const std::filesystem::path& program);

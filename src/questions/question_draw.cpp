@@ -1,6 +1,10 @@
 #include "questions/question_draw.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "questions/question_bank.h"
+#include "questions/question_set.h"
 
 namespace tallerion {
 
@@ -13,7 +17,12 @@ int Below(int n, double uniform) {
 }  // namespace
 
 int DrawSlot(int level, const std::function<double()>& uniform) {
-  const int last = LastSlot(level);  // throws for a level outside 1..15
+  return DrawSlotUpTo(LastSlot(level), uniform);  // throws for a level outside 1..15
+}
+
+int DrawSlotUpTo(int last, const std::function<double()>& uniform) {
+  if (last < kFirstSlot || last > kFirstSlot - 1 + kMaxQuestionsPerLevel)
+    throw std::out_of_range("last slot " + std::to_string(last) + " is not in 10..66");
   for (;;) {
     const int group = Below(5, uniform());
     if (group < 1 || group > 4)

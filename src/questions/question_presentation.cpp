@@ -39,8 +39,10 @@ void AskLevel(App& app, int level) {
   form.Image2.SetHeight(screens::kQuestionMarksHeight);
   form.Image2.SetWidth(screens::kQuestionMarksWidth);
 
-  const int slot = DrawSlot(level, [&app] { return app.Random().Uniform(); });
-  const QuestionSlot& question = form.CurrentQuestion() = Slot(level, slot);
+  // The set in use: it changes only at the menu, between games.
+  const QuestionSet& set = form.CurrentQuestionSet() = app.Questions();
+  const int slot = DrawSlotUpTo(set.LastSlot(level), [&app] { return app.Random().Uniform(); });
+  const QuestionSlot& question = form.CurrentQuestion() = set.Slot(level, slot);
 
   LockOptions(form, true);
   SetRevealColour(form);

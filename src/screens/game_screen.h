@@ -5,6 +5,7 @@
 
 #include "questions/question_bank.h"
 #include "questions/question_marks_animation.h"
+#include "questions/question_set.h"
 #include "state/state_value.h"
 #include "toolkit/control.h"
 #include "toolkit/form.h"
@@ -60,6 +61,8 @@ class Form6 : public Form {
   Remembered& NextQuestionValues() { return next_question_values_; }
   QuestionSlot& CurrentQuestion() { return current_question_; }
   const QuestionSlot& CurrentQuestion() const { return current_question_; }
+  // The set CurrentQuestion was drawn from, kept so that its texts outlive a change of set.
+  QuestionSet& CurrentQuestionSet() { return current_question_set_; }
   // The correct letter as the fifty-fifty and the telephone last read it; they share it.
   StateValue& LifelineLetter() { return lifeline_letter_; }
   QuestionMarksAnimation& QuestionMarks() { return question_marks_; }
@@ -117,6 +120,7 @@ class Form6 : public Form {
   App& app_;
   Remembered next_question_values_;
   QuestionSlot current_question_{};
+  QuestionSet current_question_set_;
   StateValue lifeline_letter_;
   QuestionMarksAnimation question_marks_;
   std::array<bool, 3> held_lifelines_{};

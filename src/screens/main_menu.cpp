@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "screens/menu_question_set.h"
 #include "screens/name_entry.h"
 #include "screens/new_game.h"
 #include "screens/rules_first_page.h"
@@ -46,6 +47,8 @@ LabelSpec Entry(const EntryRow& row) {
 
 Form1::Form1(App& app)
     : Form("Form1", "Tallerion"),
+      QuestionSetNotice(Add(QuestionSetNoticeSpec())),
+      QuestionSetNoticeFrame(Add(QuestionSetNoticeFrameSpec())),
       Label5(Add(Entry(kLabel5))),
       Label4(Add(Entry(kLabel4))),
       Label2(Add(Entry(kLabel2))),
@@ -54,8 +57,12 @@ Form1::Form1(App& app)
                            .box = {3720, 2280, 2100, 480},
                            .visible = false})),
       Label1(Add(Entry(kLabel1))),
+      QuestionSetLine(Add(QuestionSetLineSpec())),
       app_(app) {
   SetPicture(kBackground);
+  ShowQuestionSetLine(*this, app.Questions());
+  // The line lies on the background: over it the menu looks as it does over the background.
+  QuestionSetLine.onMouseMove = [this] { MenuHover(HoverTarget::Background); };
 
   Label1.onMouseMove = [this] { MenuHover(HoverTarget::NewGame); };
   Label2.onMouseMove = [this] { MenuHover(HoverTarget::Rules); };

@@ -38,11 +38,14 @@ class Form1 : public Form {
   void MenuHover(HoverTarget target);
 
   // Front to back.
+  Label& QuestionSetNotice;  // the faults of a refused question-set file
+  Shape& QuestionSetNoticeFrame;
   Label& Label5;
   Label& Label4;
   Label& Label2;
   Image& Image1;
   Label& Label1;
+  Label& QuestionSetLine;  // the player's own question set, if one is in use
 
  private:
   App& app_;

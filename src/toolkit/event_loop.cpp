@@ -33,6 +33,17 @@ bool EventLoop::DispatchNext(std::optional<double> deadline) {
       onClose();
     return true;
   }
+  if (event->type == InputEvent::Type::Drop) {
+    if (onDrop)
+      onDrop(event->text);
+    return true;
+  }
+  if (onInput) {
+    // Copied first, since the handler may clear itself while it runs.
+    const auto filter = onInput;
+    if (filter(*event))
+      return true;
+  }
   desktop_.Dispatch(*event);
   return true;
 }

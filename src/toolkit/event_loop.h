@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "toolkit/desktop.h"
 #include "toolkit/platform.h"
@@ -29,6 +30,11 @@ class EventLoop {
 
   // Called when the player closes the window.
   std::function<void()> onClose;
+  // Called when a file is dropped on the window, with its path.
+  std::function<void(const std::string& path)> onDrop;
+  // Sees every pointer and key event before the forms do; returning true keeps it from them.
+  // A notice that any click or key closes uses it.
+  std::function<bool(const InputEvent& event)> onInput;
 
   Platform& platform() { return platform_; }
 

@@ -39,6 +39,12 @@ void HeadlessPlatform::ProbeAt(double at, std::function<void()> probe) {
   InsertInTimeOrder(script_, Action{at, Action::Kind::Probe, {}, {}, std::move(probe)});
 }
 
+void HeadlessPlatform::DropAt(double at, std::string path) {
+  Action action{at, Action::Kind::Drop, {}, {}};
+  action.text = std::move(path);
+  InsertInTimeOrder(script_, std::move(action));
+}
+
 void HeadlessPlatform::TypeAt(double at, std::string utf8) {
   Action action{at, Action::Kind::Type, {}, {}};
   action.text = std::move(utf8);
@@ -64,6 +70,10 @@ void HeadlessPlatform::Expand(const Action& action) {
   }
   if (action.kind == Action::Kind::Type) {
     queued_.push_back({.type = Type::TextInput, .text = action.text});
+    return;
+  }
+  if (action.kind == Action::Kind::Drop) {
+    queued_.push_back({.type = Type::Drop, .text = action.text});
     return;
   }
   if (action.kind == Action::Kind::Key) {

@@ -40,6 +40,8 @@ class HeadlessPlatform : public Platform {
   void TypeAt(double at, std::string utf8);
   // A repeated key is one the keyboard sends again while it is held down.
   void KeyAt(double at, Key key, Modifiers modifiers = {}, bool repeat = false);
+  // A file dropped on the window.
+  void DropAt(double at, std::string path);
   // What the system clipboard holds, for pasting.
   void SetClipboard(std::string text) { clipboard_ = std::move(text); }
   std::string ClipboardText() override { return clipboard_; }
@@ -57,7 +59,7 @@ class HeadlessPlatform : public Platform {
  private:
   struct Action {
     double at;
-    enum class Kind { Click, Move, Close, Probe, Type, Key } kind;
+    enum class Kind { Click, Move, Close, Probe, Type, Key, Drop } kind;
     std::string control;
     Point point;
     std::function<void()> probe{};

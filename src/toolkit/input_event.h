@@ -37,6 +37,7 @@ struct InputEvent {
     Expose,     // the window needs painting again, nothing else changed
     KeyDown,    // key, modifiers, repeat
     TextInput,  // text: what the keyboard or input method produced, UTF-8
+    Drop,       // text: the path of a file dropped on the window
   };
   Type type = Type::Expose;
   Point at{};

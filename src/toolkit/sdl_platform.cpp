@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "toolkit/desktop.h"
@@ -43,6 +44,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // window's pixels can only come through SDL's default, a texture.
   if (driver == "x11")
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A question-set file dropped on the window reaches the game as a drop event.
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   start_counter_ = SDL_GetPerformanceCounter();
   counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   // Created at the desktop's size, so the window is right even where no window manager acts
@@ -191,6 +194,13 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       return InputEvent{.type = Type::TextInput, .text = event.text.text};
+    case SDL_DROPFILE: {
+      // SDL hands over the path; it is ours to free.
+      const std::unique_ptr<char, decltype(&SDL_free)> file(event.drop.file, SDL_free);
+      if (!file)
+        return std::nullopt;
+      return InputEvent{.type = Type::Drop, .text = file.get()};
+    }
     default:
       return std::nullopt;
   }

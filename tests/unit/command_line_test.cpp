@@ -37,8 +37,37 @@ TEST(CommandLine, ReadsTheOptions) {
   }
 }
 
+TEST(CommandLine, NamesTheQuestionFileOnce) {
+  struct Case {
+    std::vector<const char*> arguments;
+    CommandLine::Action action;
+    std::string questions;
+  };
+  const std::vector<Case> cases = {
+      {{"own.csv"}, CommandLine::Action::Play, "own.csv"},
+      {{"--window", "own.csv"}, CommandLine::Action::Play, "own.csv"},
+      {{"--questions", "own.csv"}, CommandLine::Action::Play, "own.csv"},
+      {{"--questions=own.csv"}, CommandLine::Action::Play, "own.csv"},
+      {{"--check-questions", "own.csv"}, CommandLine::Action::CheckQuestions, "own.csv"},
+      {{"--export-questions", "new.csv"}, CommandLine::Action::ExportQuestions, "new.csv"},
+      {{"--", "-odd.csv"}, CommandLine::Action::Play, "-odd.csv"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, c.action) << c.arguments.back();
+    EXPECT_EQ(line.questions, c.questions) << c.arguments.back();
+  }
+  for (const std::vector<const char*>& refused : {std::vector<const char*>{"a.csv", "b.csv"},
+                                                  {"--questions", "a.csv", "b.csv"},
+                                                  {"--check-questions"},
+                                                  {"--questions="},
+                                                  {"--export-questions", "a.csv", "a.csv"}}) {
+    EXPECT_THROW(Parse(refused), CommandLineError) << refused.front();
+  }
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
-  for (const char* argument : {"--bogus", "-x", "--Window", "extra"}) {
+  for (const char* argument : {"--bogus", "-x", "--Window", "--questionsx"}) {
     try {
       Parse({argument});
       ADD_FAILURE() << argument << " was accepted";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "questions/bank_validator.h"
+#include "questions/label_fit.h"
 #include "questions/question_bank.h"
 #include "questions/utf8_text.h"
 #include "toolkit/text_layout.h"
@@ -135,10 +136,10 @@ TEST_P(LevelTest, CorrectLettersAreSpread) {
 // Measured with the game's own layout: a question may wrap onto the second line of the question
 // label, an option must stay on one line of its text label.
 TEST_P(LevelTest, TextsFitTheirLabels) {
-  const Font question_font{.face = "Times New Roman", .points = 12, .bold = true};
-  const Font option_font{.face = "MS Sans Serif", .points = 9.75, .bold = true};
-  constexpr int kQuestionWidth = 7455;
-  constexpr int kOptionWidth = 2535;
+  const Font question_font = LabelFont(LabelKind::Question);
+  const Font option_font = LabelFont(LabelKind::Option);
+  constexpr int kQuestionWidth = kQuestionLabelWidth;
+  constexpr int kOptionWidth = kOptionLabelWidth;
   const int level = GetParam();
   for (int n = kFirstSlot; n <= LastSlot(level); ++n) {
     const QuestionSlot& slot = Slot(level, n);

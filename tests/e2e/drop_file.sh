@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Question-set files dropped on the real window through the window system's drag and drop: a
+# faulty file shows its faults on the menu until a key, a good one puts its name on the menu's
+# bottom line. Usage: drop_file.sh GAME_DIR XDND_DROP
+set -euo pipefail
+game_dir="$1"
+drop="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/x_session.sh"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work="$(mktemp -d)"
+CLEANUP_DIRS+=("$work")
+cp -r "$game_dir"/. "$work"/
+{
+  printf 'szint;kérdés;A;B;C;D;helyes\r\n'
+  for level in $(seq 15); do
+    printf '%d;Melyik szám a(z) %d. ?;egy;%d;száz;ezer;B\r\n' "$level" "$level" "$level"
+  done
+} >"$work/own.csv"
+printf 'szint;kérdés;A;B;C;D;helyes\r\n1;Mi ?;a;b;c;d;E\r\n' >"$work/bad.csv"
+
+# 16:9, so the 4:3 menu is pillarboxed: 0.1 px per twip, 160 px bars left and right.
+start_xvfb 1280x720
+(cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
+GAME_PID=$!
+wait_for_window
+xdotool mousemove 5 5
+wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
+window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -n 1)"
+
+# The notice's panel, below its text, and the bottom line where an own set is named.
+panel=(300 480 680 100)
+line=(400 680 480 26)
+[[ $(colour_share "$work/menu.png" "${line[@]}" white 10) == 0 ]] ||
+  fail "the built-in bank names a set on the menu"
+
+ASAN_OPTIONS=detect_leaks=0 "$drop" "$window" 640 360 "$work/bad.csv" >/dev/null || fail "the window took no drop"
+wait_for_colour "$work/notice.png" "${panel[@]}" 'rgb(12,16,64)' 3 0.95 ||
+  fail "a faulty file shows no notice"
+xdotool key Return
+wait_for_share "$work/closed.png" "${panel[@]}" 'rgb(12,16,64)' 3 '<= 0.6' ||
+  fail "a key does not close the notice"
+[[ $(colour_share "$work/closed.png" "${line[@]}" white 10) == 0 ]] ||
+  fail "a faulty file was taken"
+
+ASAN_OPTIONS=detect_leaks=0 "$drop" "$window" 640 360 "$work/own.csv" >/dev/null || fail "the window took no drop"
+wait_for_colour "$work/own.png" "${line[@]}" white 10 0.03 ||
+  fail "a good file is not named on the menu"
+kill -0 "$GAME_PID" || fail "the game ended"
+echo "drops: a faulty file shows its faults until a key; a good one is named on the menu"
