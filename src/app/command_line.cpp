@@ -9,7 +9,8 @@ namespace tallerion {
 
 namespace {
 
-constexpr std::string_view kVersion = "1.0.0";
+// One version for the whole project, set where the build is declared.
+constexpr std::string_view kVersion = TALLERION_VERSION;
 
 }  // namespace
 

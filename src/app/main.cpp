@@ -125,11 +125,13 @@ int main(int argc, char** argv) {
     std::cerr << "tallerion: " << error.what() << '\n';
     return 1;
   } catch (const NoDisplay& error) {
-    std::cerr << "tallerion: " << error.what()
-              << ". The game needs a desktop session; without one, start it under xvfb-run.\n";
+    // What failed is the system's own wording; what to do about it is the player's language.
+    std::cerr << "tallerion: " << error.what() << ". "
+              << Tr("The game needs a desktop session; without one, start it under xvfb-run.")
+              << '\n';
     return 1;
   } catch (const std::exception& error) {
-    std::cerr << "tallerion: stopped by an unexpected error: " << error.what() << '\n';
+    std::cerr << "tallerion: " << Tr("stopped by an unexpected error: {1}", {error.what()}) << '\n';
     return 1;
   }
   return 0;
