@@ -150,7 +150,7 @@ window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
 # Under load the icon may come some seconds after the window.
 for _ in $(seq 200); do has_icon && break; sleep 0.1; done
-has_icon || fail "the window has no icon"
+has_icon || fail "the window has no icon; the game said: $(cat "$work/stderr.txt")"
 
 px() { echo $((160 + $1 / 10)); }
 py() { echo $(($1 / 10)); }
