@@ -84,17 +84,7 @@ cairo_surface_t* PictureCache::Raster(const std::string& name, double scale, int
 
   const int w = std::max(1, static_cast<int>(std::lround(width_twips * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(height_twips * scale)));
-  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-  cairo_t* cr = cairo_create(surface.get());
-  const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
-  GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle->svg.get(), cr, &viewport, &error)) {
-    Report("draw", name, error);
-  }
-  cairo_destroy(cr);
-  cairo_surface_t* raw = surface.get();
-  rasters_.emplace(std::move(key), std::move(surface));
-  return raw;
+  return Render(std::move(key), *handle, w, h, false);
 }
 
 cairo_surface_t* PictureCache::FittedRaster(const std::string& name, int pixel_width,
@@ -106,14 +96,22 @@ cairo_surface_t* PictureCache::FittedRaster(const std::string& name, int pixel_w
   if (const auto it = rasters_.find(key); it != rasters_.end())
     return it->second.get();
 
+  return Render(std::move(key), *handle, pixel_width, pixel_height, true);
+}
+
+cairo_surface_t* PictureCache::Render(RasterKey key, Handle& handle, int pixel_width,
+                                      int pixel_height, bool stretch) {
   SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixel_width, pixel_height));
   cairo_t* cr = cairo_create(surface.get());
-  // Scaled on each axis on its own: a document renders keeping its proportions.
-  cairo_scale(cr, pixel_width / handle->width_pixels, pixel_height / handle->height_pixels);
-  const RsvgRectangle viewport{0, 0, handle->width_pixels, handle->height_pixels};
+  RsvgRectangle viewport{0, 0, static_cast<double>(pixel_width), static_cast<double>(pixel_height)};
+  if (stretch) {
+    // Scaled on each axis on its own: a document renders keeping its proportions.
+    cairo_scale(cr, pixel_width / handle.width_pixels, pixel_height / handle.height_pixels);
+    viewport = {0, 0, handle.width_pixels, handle.height_pixels};
+  }
   GError* error = nullptr;
-  if (!rsvg_handle_render_document(handle->svg.get(), cr, &viewport, &error)) {
-    Report("draw", name, error);
+  if (!rsvg_handle_render_document(handle.svg.get(), cr, &viewport, &error)) {
+    Report("draw", key.name, error);
   }
   cairo_destroy(cr);
   cairo_surface_t* raw = surface.get();

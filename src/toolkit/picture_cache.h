@@ -54,6 +54,11 @@ class PictureCache {
     int height;
     auto operator<=>(const RasterKey&) const = default;
   };
+  // Draws a picture into a new raster of this pixel size, kept under the key: scaled keeping its
+  // proportions, or stretched to fill the size.
+  cairo_surface_t* Render(RasterKey key, Handle& handle, int pixel_width, int pixel_height,
+                          bool stretch);
+
   std::map<RasterKey, SurfacePtr> rasters_;
   long long last_scale_micro_ = 0;
   static constexpr long long kFitted = -1;
