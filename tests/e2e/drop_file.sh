@@ -9,9 +9,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/x_session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-work="$(mktemp -d)"
-CLEANUP_DIRS+=("$work")
-cp -r "$game_dir"/. "$work"/
+copy_game "$game_dir"
 {
   printf 'szint;kérdés;A;B;C;D;helyes\r\n'
   for level in $(seq 15); do

@@ -79,13 +79,8 @@ back_from_result 5047 "no menu after the loss"
 
 # The exit: its sound, then the program ends by itself, cleanly.
 click 4867 6187
-for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end after Kilépés"
-set +e
-wait "$GAME_PID"
-status=$?
-set -e
-GAME_PID=""
+wait_for_game_end 10 || fail "the game did not end after Kilépés"
+status=$GAME_STATUS
 [[ $status -eq 0 ]] || fail "exit status $status"
 if grep -qE 'ERROR: AddressSanitizer|runtime error|LeakSanitizer' "$work/stderr.txt"; then
   fail "the sanitizers reported a fault"

@@ -64,16 +64,8 @@ title_end=$(convert "$work/window.png" -crop "1280x1+0+$row" +repage txt:- |
 [[ -n "$title_end" ]] || fail "the window has no title bar"
 xdotool mousemove $((title_end - 15)) "$row" click 1
 
-for _ in $(seq 150); do
-  kill -0 "$GAME_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the close button did not end the game"
-set +e
-wait "$GAME_PID"
-status=$?
-set -e
-GAME_PID=""
+wait_for_game_end 15 || fail "the close button did not end the game"
+status=$GAME_STATUS
 [[ $status -eq 0 ]] || { cat "$work/stderr.txt" >&2; fail "exit status $status"; }
 
 # The compositor goes away under the game: one line, status 1, not the quiet end of a close.
@@ -83,13 +75,8 @@ wait_for_colour "$work/menu2.png" 300 60 680 110 'rgb(240,180,60)' 20 0.1 || fai
 kill -KILL "$WESTON_PID"
 wait "$WESTON_PID" 2>/dev/null || true
 WESTON_PID=""
-for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game went on without its compositor"
-set +e
-wait "$GAME_PID"
-status=$?
-set -e
-GAME_PID=""
+wait_for_game_end 10 || fail "the game went on without its compositor"
+status=$GAME_STATUS
 errors="$(grep -v '^ALSA lib' "$work/stderr.txt" || true)"
 [[ $status -eq 1 && "$errors" == "tallerion: the connection to the display was lost." ]] ||
   fail "the compositor's end gave status $status: $errors"

@@ -58,13 +58,8 @@ xprop -id "$window" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 3
 
 # Destroyed from outside, as a crashed window manager or a tool would: a quiet end, status 0.
 xdotool windowclose "$window"
-for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game went on without its window"
-set +e
-wait "$GAME_PID"
-status=$?
-set -e
-GAME_PID=""
+wait_for_game_end 10 || fail "the game went on without its window"
+status=$GAME_STATUS
 [[ $status -eq 0 ]] || fail "exit status $status after the window was destroyed: $(game_errors)"
 [[ -z "$(game_errors)" ]] || fail "the destroyed window left words on standard error: $(game_errors)"
 kill "$XVFB_PID"
@@ -74,13 +69,8 @@ wait "$XVFB_PID" || true
 start_game
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu the second time"
 kill "$XVFB_PID"
-for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game went on without its display"
-set +e
-wait "$GAME_PID"
-status=$?
-set -e
-GAME_PID=""
+wait_for_game_end 10 || fail "the game went on without its display"
+status=$GAME_STATUS
 errors="$(game_errors)"
 (( status != 0 && status < 128 )) || fail "exit status $status when the display was lost: $errors"
 [[ "$errors" == "tallerion: the connection to the display was lost." ]] ||

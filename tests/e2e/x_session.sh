@@ -138,6 +138,20 @@ copy_game() {
 
 # Starts the game in $work on a private 1280x720 Xvfb (16:9: the 4:3 screens sit at 0.1 px per
 # twip between 160 px bars) and waits for its window.
+# Waits up to SECONDS for the game to end by itself; then sets GAME_STATUS to its exit status and
+# forgets its pid. Returns 1, the game still running, if it has not ended by then.
+# Usage: wait_for_game_end SECONDS
+wait_for_game_end() {
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && return 1
+  GAME_STATUS=0
+  wait "$GAME_PID" || GAME_STATUS=$?
+  GAME_PID=""
+}
+
 start_game() {
   start_xvfb 1280x720
   (cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
