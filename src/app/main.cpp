@@ -17,12 +17,12 @@
 #include "app/question_set_report.h"
 #include "media/mixer_sound_output.h"
 #include "screens/main_menu.h"
+#include "screens/menu_question_set.h"
 #include "toolkit/sdl_platform.h"
 
 namespace {
 
-// Exit code for a command line that cannot be understood, as getopt-style programs give; a
-// question set with faults named at start gives it too.
+// Exit code for a command line that cannot be understood, as getopt-style programs give.
 constexpr int kUsageError = 2;
 
 // --check-questions: the report on standard output; 0 for a set that can be played, else 1.
@@ -91,16 +91,20 @@ int main(int argc, char** argv) {
       case CommandLine::Action::Play:
         break;
     }
-    // A set named at start is read and checked whole before any window opens.
+    // A set named at start is read and checked whole before any window opens. One with faults
+    // is reported on standard error, and the game opens with the built-in questions and the
+    // same notice a drop shows: started from a file manager, nobody reads standard error.
+    std::optional<SetReading> refused;
     std::optional<QuestionSet> questions;
     if (!command_line.questions.empty()) {
-      const SetReading reading = ReadQuestionSetFile(command_line.questions);
-      if (!reading.set) {
+      SetReading reading = ReadQuestionSetFile(command_line.questions);
+      if (reading.set) {
+        questions = std::move(reading.set);
+      } else {
         for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
           std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
-        return kUsageError;
+        refused = std::move(reading);
       }
-      questions = reading.set;
     }
     const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),
                                                 std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
@@ -118,6 +122,8 @@ int main(int argc, char** argv) {
     if (questions)
       app.UseQuestions(*questions);
     app.Start();
+    if (refused)
+      screens::ShowRefusedSet(app, command_line.questions, *refused);
     app.Run();
   } catch (const ProgramExit&) {
     return 0;
