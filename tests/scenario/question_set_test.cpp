@@ -66,7 +66,7 @@ TEST(OwnQuestionSet, ADropOnTheMenuChoosesTheSetOrShowsItsFaults) {
     EXPECT_NE(text.find("Ez a kérdéssor nem játszható: bad.csv"), std::string::npos) << text;
     EXPECT_NE(text.find("2. sor, „helyes” oszlop: a helyes válasz betűje „E”"), std::string::npos)
         << text;
-    EXPECT_NE(text.find("… és még 10 hiba"), std::string::npos) << text;
+    EXPECT_NE(text.find("2. szint: nincs rajta kérdés"), std::string::npos) << text;
   });
   game.platform.ClickAt(3, "Label1");  // under the notice: it only closes the notice
   game.platform.ProbeAt(4, [&] {
