@@ -17,16 +17,16 @@ namespace {
 constexpr Colour kWhite = Rgb(255, 255, 255);
 
 // Below the title and above the link: the notice never reaches the title's letters.
-constexpr Rect kNoticeSpace{480, 1620, 8640, 4860};
+constexpr Rect kNoticeSpace{480, 1620, 8640, 4920};
 
 constexpr Font kNoticeFont{.face = "Arial", .points = 10, .bold = true};
 constexpr Font kSetLineFont{.face = "Arial", .points = 9, .bold = true};
-constexpr Rect kSetLineBox{600, 6840, 8400, 300};
+constexpr Rect kSetLineBox{600, 6870, 8400, 300};
 constexpr Font kLinkFont{.face = "Arial", .points = 9, .bold = true, .underline = true};
-constexpr Rect kLinkBox{3000, 6540, 3600, 270};
+constexpr Rect kLinkBox{3000, 6600, 3600, 270};
 // The hint is no link: plain, and as wide as the set line.
 constexpr Font kHintFont{.face = "Arial", .points = 9, .bold = true};
-constexpr Rect kHintBox{600, 6540, 8400, 270};
+constexpr Rect kHintBox{600, 6600, 8400, 270};
 
 // The menu's entries and its link, withdrawn while the notice is up: the notice takes every
 // click and key, and no caption shows half covered.
