@@ -27,14 +27,14 @@ xdotool mousemove 5 5
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -n 1)"
 
-# The notice's panel, below its text, and the bottom line where an own set is named.
+# The notice's panel, lines of its text on it, and the bottom line where an own set is named.
 panel=(300 480 680 100)
 line=(400 680 480 26)
 [[ $(colour_share "$work/menu.png" "${line[@]}" white 10) == 0 ]] ||
   fail "the built-in bank names a set on the menu"
 
 ASAN_OPTIONS=detect_leaks=0 "$drop" "$window" 640 360 "$work/bad.csv" >/dev/null || fail "the window took no drop"
-wait_for_colour "$work/notice.png" "${panel[@]}" 'rgb(12,16,64)' 3 0.95 ||
+wait_for_colour "$work/notice.png" "${panel[@]}" 'rgb(12,16,64)' 3 0.8 ||
   fail "a faulty file shows no notice"
 xdotool key Return
 wait_for_share "$work/closed.png" "${panel[@]}" 'rgb(12,16,64)' 3 '<= 0.6' ||
