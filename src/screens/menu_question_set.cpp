@@ -52,8 +52,8 @@ void OpenNotice(App& app, const NoticeLayout& layout) {
   Form1& menu = app.Form1();
   Label& notice = menu.QuestionSetNotice;
   notice.SetCaption(layout.text);
-  for (Control* control : {static_cast<Control*>(&notice),
-                           static_cast<Control*>(&menu.QuestionSetNoticeFrame)}) {
+  for (Control* control :
+       {static_cast<Control*>(&notice), static_cast<Control*>(&menu.QuestionSetNoticeFrame)}) {
     const Rect box = control == &notice ? layout.text_box : layout.frame;
     control->SetLeft(box.left);
     control->SetTop(box.top);
@@ -154,11 +154,12 @@ std::string ShortenedSetName(const std::string& name, const std::string& before,
   // The end that stays: the extension and the few letters before it ("(2).csv").
   const std::vector<std::string> points = CodePoints(name);
   const std::size_t dot = std::filesystem::path(name).extension().string().size();
-  const std::size_t tail_length = std::min(points.size(), CodePoints(name.substr(name.size() - dot)).size() + 3);
+  const std::size_t tail_length =
+      std::min(points.size(), CodePoints(name.substr(name.size() - dot)).size() + 3);
   const std::string tail = Join(points, points.size() - tail_length, points.size());
   std::size_t head = points.size() - tail_length;
-  while (head > 0 &&
-         MeasureTextWidth(kSetLineFont, before + Join(points, 0, head) + "…" + tail + after) > width)
+  while (head > 0 && MeasureTextWidth(kSetLineFont,
+                                      before + Join(points, 0, head) + "…" + tail + after) > width)
     --head;
   return Join(points, 0, head) + "…" + tail;
 }
@@ -170,8 +171,8 @@ void ShowQuestionSetLine(Form1& menu, const QuestionSet& questions) {
   const std::string before = "Saját kérdések: ";
   const std::string after = " – " + std::to_string(questions.Count()) + " kérdés";
   const std::string name = DisplayName(questions.Name());
-  menu.QuestionSetLine.SetCaption(
-      before + ShortenedSetName(name, before, after, kSetLineBox.width) + after);
+  menu.QuestionSetLine.SetCaption(before +
+                                  ShortenedSetName(name, before, after, kSetLineBox.width) + after);
 }
 
 void ShowRefusedSet(App& app, const std::string& path, const SetReading& reading) {
@@ -208,13 +209,14 @@ void OpenQuestionSetChooser(App& app) {
     return;
   const FileChooserRequest request{
       .title = ChooserTitle(),
-      .filters = {{.name = "Kérdéssorok (CSV, TSV, Excel, LibreOffice)",
-                   .globs = {"*.csv", "*.tsv", "*.txt", "*.xlsx", "*.ods", "*.CSV", "*.TSV",
-                             "*.TXT", "*.XLSX", "*.ODS"},
-                   .mime_types = {"text/csv", "text/tab-separated-values",
-                                  "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
-                                  "application/vnd.oasis.opendocument.spreadsheet"}},
-                  {.name = "Minden fájl", .globs = {"*"}, .mime_types = {}}}};
+      .filters = {
+          {.name = "Kérdéssorok (CSV, TSV, Excel, LibreOffice)",
+           .globs = {"*.csv", "*.tsv", "*.txt", "*.xlsx", "*.ods", "*.CSV", "*.TSV", "*.TXT",
+                     "*.XLSX", "*.ODS"},
+           .mime_types = {"text/csv", "text/tab-separated-values",
+                          "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+                          "application/vnd.oasis.opendocument.spreadsheet"}},
+          {.name = "Minden fájl", .globs = {"*"}, .mime_types = {}}}};
   if (!app.GetPlatform().ChooseFile(request))
     ChooserMissing(app);
 }

@@ -26,7 +26,8 @@ Rect FrameFor(const std::string& text, const Font& font, Rect space) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    inner = std::max(inner, MeasureTextWidth(font, std::string_view(text).substr(start, end - start)));
+    inner =
+        std::max(inner, MeasureTextWidth(font, std::string_view(text).substr(start, end - start)));
     start = end + 1;
   }
   // A pixel's slack, so a line measured to fit exactly is not wrapped by rounding.

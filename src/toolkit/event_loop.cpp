@@ -38,7 +38,7 @@ bool EventLoop::DispatchNext(std::optional<double> deadline) {
       onDrop(event->text);
     return true;
   }
-  if (event->type == InputEvent::Type::ChooserAnswer) {
+  if (event->type == InputEvent::Type::Chosen) {
     if (onChooserAnswer)
       onChooserAnswer(event->text);
     return true;

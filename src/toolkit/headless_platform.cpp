@@ -93,7 +93,7 @@ void HeadlessPlatform::Expand(const Action& action) {
   if (action.kind == Action::Kind::Chooser) {
     chooser_open_ = false;
     queued_.push_back(action.no_chooser ? InputEvent{.type = Type::NoChooser}
-                                    : InputEvent{.type = Type::ChooserAnswer, .text = action.text});
+                                        : InputEvent{.type = Type::Chosen, .text = action.text});
     return;
   }
   if (action.kind == Action::Kind::Key) {

@@ -36,7 +36,7 @@ class Platform {
   // The text on the system clipboard, for pasting; a platform without one pastes nothing.
   virtual std::string ClipboardText() { return {}; }
   // Opens the desktop's file chooser in front of the window, without waiting for it: its answer
-  // comes later as a ChooserAnswer event (the file's path; empty if none was chosen) or as a
+  // comes later as a Chosen event (the file's path; empty if none was chosen) or as a
   // NoChooser event where the desktop has none. A request while one is open is passed over.
   // False at once where this platform has no way to ask.
   virtual bool ChooseFile(const FileChooserRequest& /*request*/) { return false; }

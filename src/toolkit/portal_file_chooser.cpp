@@ -59,8 +59,7 @@ PortalFileChooser::~PortalFileChooser() {
   // A chooser still open goes with the game.
   if (busy_ && bus_ && !request_path_.empty()) {
     g_dbus_connection_call(bus_.get(), kPortal, request_path_.c_str(), kRequestInterface, "Close",
-                           nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr,
-                           nullptr);
+                           nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
     g_dbus_connection_flush_sync(bus_.get(), nullptr, nullptr);
   }
   Unsubscribe();
@@ -148,12 +147,10 @@ void PortalFileChooser::Send() {
                           FilterVariant(request_.filters.front()));
   }
   ++pending_;
-  g_dbus_connection_call(bus_.get(), kPortal, kPortalPath, "org.freedesktop.portal.FileChooser",
-                         "OpenFile",
-                         g_variant_new("(ssa{sv})", parent_.c_str(), request_.title.c_str(),
-                                       &options),
-                         G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, -1, cancellable_.get(),
-                         &Sent, this);
+  g_dbus_connection_call(
+      bus_.get(), kPortal, kPortalPath, "org.freedesktop.portal.FileChooser", "OpenFile",
+      g_variant_new("(ssa{sv})", parent_.c_str(), request_.title.c_str(), &options),
+      G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, -1, cancellable_.get(), &Sent, this);
 }
 
 void PortalFileChooser::Sent(GObject* source, GAsyncResult* result, gpointer data) {

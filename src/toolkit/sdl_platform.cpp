@@ -231,7 +231,7 @@ std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline)
         using Kind = PortalFileChooser::Outcome::Kind;
         if (outcome->kind == Kind::NoChooser)
           return InputEvent{.type = InputEvent::Type::NoChooser};
-        return InputEvent{.type = InputEvent::Type::ChooserAnswer, .text = outcome->path};
+        return InputEvent{.type = InputEvent::Type::Chosen, .text = outcome->path};
       }
     }
     SDL_Event event;

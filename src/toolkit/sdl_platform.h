@@ -14,8 +14,8 @@
 #include "toolkit/caret_blink.h"
 #include "toolkit/font.h"
 #include "toolkit/picture_cache.h"
-#include "toolkit/portal_file_chooser.h"
 #include "toolkit/platform.h"
+#include "toolkit/portal_file_chooser.h"
 #include "toolkit/window_watch.h"
 
 namespace tallerion {

@@ -53,13 +53,13 @@ TEST(QuestionSetNotice, FitsItsTextListsWhatFitsAndCountsTheRest) {
   std::string three = "szint;kérdés;A;B;C;D;helyes\n";
   for (int level = 1; level <= 15; ++level)
     three += std::to_string(level) + ";Mi ?;a;b;c;d;" + (level % 5 == 0 ? "E" : "A") + "\n";
-  for (const auto& [rows, file] : {std::pair{15, three}, std::pair{1, FaultySet(1)},
-                                   std::pair{100, FaultySet(100)}}) {
+  for (const auto& [rows, file] :
+       {std::pair{15, three}, std::pair{1, FaultySet(1)}, std::pair{100, FaultySet(100)}}) {
     SCOPED_TRACE(std::to_string(rows) + " rows");
     GameFixture game;
     game.dir.Put("bad.csv", file);
-    const int faults = static_cast<int>(
-        ReadQuestionSetFile(game.dir.path() / "bad.csv").faults.size());
+    const int faults =
+        static_cast<int>(ReadQuestionSetFile(game.dir.path() / "bad.csv").faults.size());
     screens::Form1& menu = game.app.Form1();
     game.platform.DropAt(1, (game.dir.path() / "bad.csv").string());
     game.platform.ProbeAt(2, [&] {
@@ -72,8 +72,8 @@ TEST(QuestionSetNotice, FitsItsTextListsWhatFitsAndCountsTheRest) {
       EXPECT_GE(frame.left, 0);
       EXPECT_LE(frame.left + frame.width, 9600);
       // No empty part: the text fills its box to within a line.
-      const WrappedExtent extent = MeasureWrapped(menu.QuestionSetNotice.GetFont(), text.width,
-                                                  caption);
+      const WrappedExtent extent =
+          MeasureWrapped(menu.QuestionSetNotice.GetFont(), text.width, caption);
       EXPECT_LE(extent.height, text.height);
       EXPECT_GT(extent.height, text.height - extent.height / extent.lines);
       for (const Control* entry : Entries(menu)) {
@@ -127,9 +127,9 @@ TEST(QuestionSetNotice, LeavesTheTitleAsItIsAtEverySize) {
     const Rect below_title{0, kTitleBottom, 9600, 7200 - kTitleBottom};
     EXPECT_EQ(PaintedScreen(menu, 640, 480).DifferencesOutside(before_small, below_title), 0);
     EXPECT_EQ(PaintedScreen(menu, 1920, 1080).DifferencesOutside(before_large, below_title), 0);
-    const WrappedExtent extent = MeasureWrapped(menu.QuestionSetNotice.GetFont(),
-                                                menu.QuestionSetNotice.Width(),
-                                                menu.QuestionSetNotice.Caption());
+    const WrappedExtent extent =
+        MeasureWrapped(menu.QuestionSetNotice.GetFont(), menu.QuestionSetNotice.Width(),
+                       menu.QuestionSetNotice.Caption());
     EXPECT_GE(before_small.Scale() * extent.height / extent.lines, 13.0);
   });
   game.platform.StopAt(2);
@@ -174,10 +174,9 @@ TEST(QuestionSetLink, OpensTheChooserWithTheSetFormatsAndTakesItsFile) {
     const FileChooserRequest& request = game.platform.ChooserRequests().front();
     EXPECT_EQ(request.title, "Saját kérdések megnyitása");
     ASSERT_FALSE(request.filters.empty());
-    for (const char* type :
-         {"text/csv", "text/tab-separated-values",
-          "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
-          "application/vnd.oasis.opendocument.spreadsheet"}) {
+    for (const char* type : {"text/csv", "text/tab-separated-values",
+                             "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+                             "application/vnd.oasis.opendocument.spreadsheet"}) {
       EXPECT_NE(std::find(request.filters[0].mime_types.begin(),
                           request.filters[0].mime_types.end(), type),
                 request.filters[0].mime_types.end())
@@ -300,8 +299,8 @@ TEST(QuestionSetLine, ALongNameIsShortenedInItsMiddle) {
       "10. évfolyam történelem témazáró ismétlés 2026 tavasz VÉGLEGES javított (2).csv";
   std::size_t last_length = name.size();
   for (const int width : {7000, 6000, 5000, 4000}) {
-    const std::string shown = screens::ShortenedSetName(name, "Saját kérdések: ", " – 15 kérdés",
-                                                        width);
+    const std::string shown =
+        screens::ShortenedSetName(name, "Saját kérdések: ", " – 15 kérdés", width);
     EXPECT_TRUE(shown.starts_with("10. ")) << shown;
     EXPECT_TRUE(shown.ends_with("…(2).csv")) << shown;
     EXPECT_LT(shown.size(), last_length) << shown;

@@ -86,8 +86,7 @@ void OpenFile(GDBusConnection* bus, const gchar* sender, const gchar*, const gch
     g_free(uri);
   }
   g_dbus_connection_emit_signal(bus, sender, path.c_str(), "org.freedesktop.portal.Request",
-                                "Response", g_variant_new("(ua{sv})", response, &results),
-                                nullptr);
+                                "Response", g_variant_new("(ua{sv})", response, &results), nullptr);
 }
 
 }  // namespace

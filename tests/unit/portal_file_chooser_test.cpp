@@ -89,11 +89,12 @@ class PrivateBus {
 };
 
 FileChooserRequest SetRequest() {
-  return {.title = "Saját kérdések megnyitása",
-          .filters = {{.name = "Kérdéssorok",
-                       .globs = {"*.csv", "*.xlsx"},
-                       .mime_types = {"text/csv", "application/vnd.oasis.opendocument.spreadsheet"}},
-                      {.name = "Minden fájl", .globs = {"*"}, .mime_types = {}}}};
+  return {
+      .title = "Saját kérdések megnyitása",
+      .filters = {{.name = "Kérdéssorok",
+                   .globs = {"*.csv", "*.xlsx"},
+                   .mime_types = {"text/csv", "application/vnd.oasis.opendocument.spreadsheet"}},
+                  {.name = "Minden fájl", .globs = {"*"}, .mime_types = {}}}};
 }
 
 // Polls as the game's loop does, until the request ends; a generous deadline against a hang.
