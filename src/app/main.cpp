@@ -109,9 +109,10 @@ int main(int argc, char** argv) {
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
     auto first_frame = screens::Form1::FirstFrameNeeds();
-    SdlPlatform platform(std::string(kProgramTitle), pictures,
-                         {std::move(first_frame.pictures), std::move(first_frame.fonts)},
-                         !command_line.window);
+    SdlPlatform platform(
+        std::string(kProgramTitle), pictures,
+        {std::move(first_frame.pictures), std::move(first_frame.fonts)}, !command_line.window,
+        std::string("tallerion: ") + Tr("the connection to the display was lost."));
     platform.SetWindowIcon(pictures / "title-logo.svg");
     MixerSoundOutput sound(folders.data);
     App app(platform, sound, folders.state);

@@ -40,9 +40,10 @@ class SdlPlatform : public Platform {
   };
 
   // Opens full screen, or as a resizable window of the windowed size. Throws NoDisplay when no
-  // window can be opened, or none that can be drawn in.
+  // window can be opened, or none that can be drawn in. The lost-display line is what the
+  // program says when the display goes away under it (by default in English).
   SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up = {},
-              bool full_screen = true);
+              bool full_screen = true, std::string lost_display_line = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -141,32 +141,29 @@ grep -q '^tallerion: cannot create the state folder .*not-a-folder/state/talleri
 mkdir -p "$work/cwd" "$work/home"
 state="$work/state/tallerion"
 start_xvfb 1280x720
+GAME_STDERR="$work/stderr.txt"
 (cd "$work/cwd" && exec env XDG_STATE_HOME="$work/state" HOME="$work/home" "$program") \
-  2>"$work/stderr.txt" &
+  2>"$GAME_STDERR" &
 GAME_PID=$!
-wait_for_window
+wait_for_window || fail "no game window"
 [[ -d "$state" ]] || fail "the state folder was not created"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
-# Under load the icon may come some seconds after the window.
-for _ in $(seq 200); do has_icon && break; sleep 0.1; done
-has_icon || fail "the window has no icon; the game said: $(cat "$work/stderr.txt")"
+# The icon is set just after the window is made, so it may come after the window is seen.
+wait_until has_icon || fail "the window has no icon after $(waited) s; the game said: $(cat "$work/stderr.txt")"
 
 px() { echo $((160 + $1 / 10)); }
 py() { echo $(($1 / 10)); }
 key() { xdotool key "$@"; }
-wait_for_file() {
-  for _ in $(seq 150); do [[ -s "$1" ]] && return 0; sleep 0.1; done
-  return 1
-}
+wait_for_file() { wait_until has_content "$1"; }
 next_ready() {
   wait_for_colour "$work/ready.png" "$(px 400)" "$(py 3100)" 160 40 white 8 0.05
 }
 
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
-# The pointer on the black bar beside the screen: no entry is under it.
+# The pointer on the black bar beside the screen: no entry is under it. The game takes the
+# motion before the keys, as the X server sends them in order.
 xdotool mousemove 20 20
-sleep 0.3
 key Down Return  # Új játék
 wait_for_file "$state/tart.ker" || fail "no state files in the state folder after a new game"
 next_ready || fail "the next-question button never came up"
