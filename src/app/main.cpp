@@ -57,6 +57,34 @@ int ExportQuestions(const std::string& file) {
   return 0;
 }
 
+// Why a state folder cannot be written, as a player reads it on the screen.
+std::string StateFolderReason(int error) {
+  switch (error) {
+    case 0:
+      return "a helyén valami más áll, nem mappa";
+    case EACCES:
+    case EPERM:
+      return "nincs jogod írni bele";
+    case EROFS:
+      return "csak olvasható lemezen van";
+    case ENOSPC:
+    case EDQUOT:
+      return "betelt a lemez";
+    default:
+      return std::strerror(error);
+  }
+}
+
+// Started from a desktop's menu, standard error is seen by nobody: a game that cannot start
+// for want of a state folder says so on the screen too.
+void ShowStateFolderFault(const tallerion::StateFolderError& error) {
+  tallerion::ShowStartMessage(
+      tallerion::kProgramTitle,
+      "A játék nem tudja hová menteni az állását, ezért nem indul el.\n\nA(z) „" +
+          error.folder.string() + "” mappa nem írható: " + StateFolderReason(error.error) +
+          ".\n\nAdj írási jogot a mappához, vagy indítsd a játékot egy írható mappából.");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,8 +132,11 @@ int main(int argc, char** argv) {
     }
     const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),
                                                 std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    // An installed game works in the player's state folder, never in the install prefix.
-    if (folders.installed)
+    if (!folders.notice.empty())
+      std::cerr << "tallerion: " << folders.notice << '\n';
+    // An installed game works in the player's state folder, never in the install prefix; so
+    // does one whose working directory cannot be written to.
+    if (folders.state != std::filesystem::current_path())
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
     auto first_frame = screens::Form1::FirstFrameNeeds();
@@ -122,6 +153,10 @@ int main(int argc, char** argv) {
     app.Run();
   } catch (const ProgramExit&) {
     return 0;
+  } catch (const StateFolderError& error) {
+    std::cerr << "tallerion: " << error.what() << '\n';
+    ShowStateFolderFault(error);
+    return 1;
   } catch (const FolderError& error) {
     std::cerr << "tallerion: " << error.what() << '\n';
     return 1;

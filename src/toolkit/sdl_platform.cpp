@@ -373,6 +373,12 @@ std::string SdlPlatform::ClipboardText() {
   return copy;
 }
 
+void ShowStartMessage(std::string_view title, std::string_view text) {
+  const std::string t(title);
+  const std::string m(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), nullptr);
+}
+
 void SdlPlatform::ShowMessage(std::string_view title, std::string_view text) {
   const std::string t(title);
   const std::string m(text);

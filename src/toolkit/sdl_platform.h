@@ -86,4 +86,8 @@ class SdlPlatform : public Platform {
   double counter_frequency_;
 };
 
+// A message box before any game window exists, for a fault that stops the start; shows nothing
+// where no display can be had.
+void ShowStartMessage(std::string_view title, std::string_view text);
+
 }  // namespace tallerion

@@ -57,6 +57,16 @@ start_weston() {
   export WAYLAND_DISPLAY=wayland-test
 }
 
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Openbox on the test's display, as a desktop has a window manager: it frames the game's window
+# and places it. Returns once it manages the screen.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  wait_until window_manager_running ||
+    { echo "the window manager did not start in $(waited) s" >&2; return 1; }
+}
+
 # Everything a test started goes when its shell exits, however it exits.
 CLEANUP_DIRS=()
 cleanup() {
@@ -67,6 +77,7 @@ cleanup() {
     kill "$WESTON_PID" 2>/dev/null || true
     wait "$WESTON_PID" 2>/dev/null || true
   fi
+  if [[ -n "${WM_PID:-}" ]]; then kill "$WM_PID" 2>/dev/null || true; fi
   if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
   return 0
