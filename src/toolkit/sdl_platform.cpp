@@ -65,13 +65,13 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     width = desktop.w;
     height = desktop.h;
   }
-  if (!warm_up.pictures.empty() || !warm_up.fonts.empty()) {
+  WarmUpFonts(std::move(warm_up.fonts));
+  if (!warm_up.pictures.empty()) {
     // Window points equal pixels until a high-DPI screen says otherwise; a wrong guess only
     // costs a second rasterisation.
     const double scale = Viewport::Fit(width, height).scale;
-    prewarm_ = std::thread([this, warm = std::move(warm_up), scale] {
-      pictures_.Prewarm(warm.pictures, scale);
-      WarmUpFonts(warm.fonts);
+    prewarm_ = std::thread([this, pictures = std::move(warm_up.pictures), scale] {
+      pictures_.Prewarm(pictures, scale);
     });
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),

@@ -71,7 +71,7 @@ class SdlPlatform : public Platform {
   // The window as the player last had it out of full screen, to come back to.
   std::optional<SDL_Rect> windowed_;
   PictureCache pictures_;
-  // Owns pictures_ and text layout until it is joined; nothing else touches them before that.
+  // Owns pictures_ until it is joined, which the first paint does before it touches them.
   std::thread prewarm_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;
