@@ -1,6 +1,7 @@
 #include "app/question_set_report.h"
 
 #include "questions/question_row_checks.h"
+#include "questions/question_set_columns.h"
 #include "questions/utf8_text.h"
 
 namespace tallerion {
@@ -11,6 +12,16 @@ using Kind = SetFault::Kind;
 
 std::string Value(const SetFault& fault, std::size_t index) {
   return index < fault.values.size() ? fault.values[index] : std::string();
+}
+
+// The columns' names in one language, as the header may write them: "szint, kérdés, A, ...".
+std::string ColumnList(std::string_view ColumnNames::*language) {
+  std::string list;
+  for (const ColumnNames& names : kColumnNames) {
+    if (!(names.*language).empty())
+      list += (list.empty() ? "" : ", ") + std::string(names.*language);
+  }
+  return list;
 }
 
 std::string What(const SetFault& fault, Language language) {
@@ -42,10 +53,8 @@ std::string What(const SetFault& fault, Language language) {
     case Kind::Quotes:
       return Tr("a quotation mark is out of place, or a quoted cell is never closed", {}, language);
     case Kind::UnknownColumn:
-      return Tr(
-          "unknown column name; the columns are szint, kérdés, A, B, C, D and helyes (or level, "
-          "question, correct)",
-          {}, language);
+      return Tr("unknown column name; the columns are {1} (or {2})",
+                {ColumnList(&ColumnNames::hungarian), ColumnList(&ColumnNames::english)}, language);
     case Kind::RepeatedColumn:
       return Tr("the header names this column twice", {}, language);
     case Kind::MissingColumn:

@@ -260,7 +260,7 @@ TEST(QuestionSetReader, ReportsEveryFaultWithItsCell) {
         "row 1: the header has no column \"B\""}},
       {"unknown column",
        WithLine(1, "szint,kérdés,A,B,C,D,helyes,megjegyzés"),
-       {"H1 (megjegyzés): unknown column name; the columns are szint, kérdés, A, B, C, D and "
+       {"H1 (megjegyzés): unknown column name; the columns are szint, kérdés, A, B, C, D, "
         "helyes (or level, question, correct)"}},
       {"a cell short: the row is not read, and no level is called empty",
        WithLine(3, "2,Melyik évszakban ?,tavasszal,nyáron,ősszel,C"),
