@@ -41,6 +41,10 @@ std::string What(const SetFault& fault, Language language) {
     case Kind::Utf16:
       return Tr("the file is saved as UTF-16 (Unicode text); save it as CSV (UTF-8) instead", {},
                 language);
+    case Kind::NotText:
+      return Tr(
+          "the file is neither text nor a workbook; save the set as CSV, .xlsx or .ods instead", {},
+          language);
     case Kind::Empty:
       return Tr("the file is empty", {}, language);
     case Kind::NoQuestions:

@@ -18,6 +18,7 @@ struct SetFault {
     Unreadable,        // values: the system's reason
     TooLarge,          // values: size in bytes, the limit in MiB, the limit in bytes
     Utf16,             // saved as UTF-16 ("Unicode text")
+    NotText,           // neither text nor a workbook: a binary file of another kind
     Empty,             // nothing in it
     NoQuestions,       // a header and nothing else
     NotUtf8,           // values: the first byte that is not UTF-8, as two hex digits
