@@ -141,13 +141,21 @@ std::vector<std::string> SetNotes(const SetReading& reading, Language language) 
 }
 
 std::vector<std::string> SetReport(const SetReading& reading, Language language,
-                                   std::size_t shown) {
-  std::vector<std::string> lines = SetNotes(reading, language);
-  for (std::size_t i = 0; i < reading.faults.size() && i < shown; ++i)
+                                   std::size_t shown_faults, std::size_t shown_warnings) {
+  std::vector<std::string> lines;
+  if (reading.windows_1250)
+    lines.push_back(Tr("read as Windows-1250 text, since it is not UTF-8", {}, language));
+  for (std::size_t i = 0; i < reading.faults.size() && i < shown_faults; ++i)
     lines.push_back(DescribeFault(reading.faults[i], language));
-  if (reading.faults.size() > shown) {
-    lines.push_back(
-        Tr("... and {1} more faults", {std::to_string(reading.faults.size() - shown)}, language));
+  if (reading.faults.size() > shown_faults) {
+    lines.push_back(Tr("... and {1} more faults",
+                       {std::to_string(reading.faults.size() - shown_faults)}, language));
+  }
+  for (std::size_t i = 0; i < reading.warnings.size() && i < shown_warnings; ++i)
+    lines.push_back(Tr("warning: {1}", {DescribeFault(reading.warnings[i], language)}, language));
+  if (reading.warnings.size() > shown_warnings) {
+    lines.push_back(Tr("... and {1} more warnings",
+                       {std::to_string(reading.warnings.size() - shown_warnings)}, language));
   }
   lines.push_back(Verdict(reading, language));
   return lines;
@@ -156,14 +164,15 @@ std::vector<std::string> SetReport(const SetReading& reading, Language language,
 std::vector<std::string> FittingSetReport(
     const SetReading& reading, Language language,
     const std::function<bool(const std::vector<std::string>&)>& fits) {
-  std::vector<std::string> best = SetReport(reading, language, 0);
-  for (std::size_t shown = 1; shown <= reading.faults.size(); ++shown) {
-    std::vector<std::string> longer = SetReport(reading, language, shown);
-    if (!fits(longer))
-      break;
-    best = std::move(longer);
-  }
-  return best;
+  // The faults first, as many as fit, then the warnings in the room left.
+  std::size_t faults = 0;
+  while (faults < reading.faults.size() && fits(SetReport(reading, language, faults + 1, 0)))
+    ++faults;
+  std::size_t warnings = 0;
+  while (warnings < reading.warnings.size() &&
+         fits(SetReport(reading, language, faults, warnings + 1)))
+    ++warnings;
+  return SetReport(reading, language, faults, warnings);
 }
 
 std::string DisplayName(const std::filesystem::path& path) {

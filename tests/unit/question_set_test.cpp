@@ -447,6 +447,31 @@ TEST(QuestionSetReport, ListsEveryFaultAndWhereRoomIsShortCountsTheRest) {
   }
 }
 
+// Faults come before warnings, in the report and in a short one alike.
+TEST(QuestionSetReport, ListsFaultsBeforeWarningsAndCountsWhatHasNoRoom) {
+  std::string file = "szint;kérdés;A;B;C;D;helyes\n";
+  for (int i = 0; i < 3; ++i)
+    file += "1;Mikor ?;2026-12-2" + std::to_string(i) + ";b;c;d;X\n";
+  const SetReading reading = ReadQuestionSet(file, "x");
+  ASSERT_EQ(reading.faults.size(), 17u);  // 3 letters and 14 empty levels
+  ASSERT_EQ(reading.warnings.size(), 3u);
+  const auto report = SetReport(reading, Language::Player);
+  ASSERT_EQ(report.size(), 21u);
+  EXPECT_TRUE(report[0].starts_with("G2 (helyes): the correct letter is \"X\"")) << report[0];
+  EXPECT_TRUE(report[17].starts_with("warning: C2 (A answer): looks like a date")) << report[17];
+
+  const auto lines_up_to = [](std::size_t room) {
+    return [room](const std::vector<std::string>& lines) { return lines.size() <= room; };
+  };
+  EXPECT_EQ(FittingSetReport(reading, Language::Player, lines_up_to(3)),
+            (std::vector<std::string>{"... and 17 more faults", "... and 3 more warnings",
+                                      "the set cannot be played; faults found: 17"}));
+  const auto all_faults = FittingSetReport(reading, Language::Player, lines_up_to(20));
+  ASSERT_EQ(all_faults.size(), 20u);
+  EXPECT_TRUE(all_faults[17].starts_with("warning: C2 (A answer)")) << all_faults[17];
+  EXPECT_EQ(all_faults[18], "... and 2 more warnings");
+}
+
 // The screens speak Hungarian whatever the locale: the catalogue compiled into the program.
 TEST(QuestionSetReport, SpeaksHungarianOnScreenWhateverTheLocale) {
   const auto hungarian = [](const std::string& line) {
