@@ -17,11 +17,6 @@ using Kind = SetFault::Kind;
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::string HexByte(unsigned char byte) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[byte >> 4], kDigits[byte & 0xF]};
-}
-
 // A fault at the cell that holds the byte at this offset of text that is valid UTF-8 before it,
 // with the header's name of its column where the header lies before it whole.
 SetFault FaultAtByte(Kind kind, std::string_view text, std::size_t offset,

@@ -65,6 +65,9 @@ struct SetReading {
 // The largest file a question set may be.
 inline constexpr std::size_t kMaxSetFileBytes = 1 << 20;
 
+// A byte as two hexadecimal digits, "E9".
+std::string HexByte(unsigned char byte);
+
 // A cell's address as a spreadsheet shows it: column letters (A..Z, AA..) and row, "D9".
 std::string CellAddress(int column, int row);
 
