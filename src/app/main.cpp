@@ -1,9 +1,6 @@
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -16,6 +13,8 @@
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
 #include "media/mixer_sound_output.h"
+#include "questions/new_file.h"
+#include "questions/question_set_writer.h"
 #include "screens/main_menu.h"
 #include "toolkit/sdl_platform.h"
 
@@ -29,26 +28,23 @@ constexpr int kUsageError = 2;
 int CheckQuestions(const std::string& file) {
   using namespace tallerion;
   const SetReading reading = ReadQuestionSetFile(file);
-  for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+  for (const std::string& line : SetReport(reading, Language::Player))
     std::cout << file << ": " << line << '\n';
   return reading.set ? 0 : 1;
 }
 
-// --export-questions: the built-in bank as a question-set file; never over an existing file.
+// --export-questions: the built-in bank as a question-set file; never over an existing file,
+// and never half of one.
 int ExportQuestions(const std::string& file) {
   using namespace tallerion;
-  std::error_code error;
-  if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+  const QuestionSet bank;
+  const std::error_code error = WriteNewFile(file, WriteQuestionSet(bank));
+  if (error == std::errc::file_exists) {
     std::cerr << "tallerion: " << Tr("'{1}' already exists; name a new file", {file}) << '\n';
     return 1;
   }
-  const QuestionSet bank;
-  std::ofstream out(file, std::ios::binary);
-  out << WriteQuestionSet(bank);
-  out.close();
-  if (!out) {
-    std::cerr << "tallerion: " << Tr("cannot write '{1}': {2}", {file, std::strerror(errno)})
-              << '\n';
+  if (error) {
+    std::cerr << "tallerion: " << Tr("cannot write '{1}': {2}", {file, error.message()}) << '\n';
     return 1;
   }
   std::cout << Tr("{1}: the built-in {2} questions are written",
@@ -124,10 +120,13 @@ int main(int argc, char** argv) {
     if (!command_line.questions.empty()) {
       const SetReading reading = ReadQuestionSetFile(command_line.questions);
       if (!reading.set) {
-        for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+        for (const std::string& line : SetReport(reading, Language::Player))
           std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
         return kUsageError;
       }
+      // A set that plays may still have been read differently from what was meant.
+      for (const std::string& line : SetNotes(reading, Language::Player))
+        std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
       questions = reading.set;
     }
     const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),
