@@ -1,0 +1,59 @@
+#include "questions/new_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace tallerion {
+
+namespace {
+
+std::error_code Errno() {
+  return {errno, std::generic_category()};
+}
+
+// Takes the name for the finished file only if it is free: in one step where the file system
+// allows it, else by a second link that fails on a taken name.
+std::error_code TakeName(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return {};
+  if (errno != EINVAL && errno != ENOSYS)
+    return Errno();
+  if (link(from.c_str(), to.c_str()) != 0)
+    return Errno();
+  unlink(from.c_str());
+  return {};
+}
+
+}  // namespace
+
+std::error_code CreateNewFile(const std::filesystem::path& path,
+                              const std::function<bool(const std::filesystem::path&)>& write) {
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+    return std::make_error_code(std::errc::file_exists);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0)
+    return Errno();
+  // mkstemp keeps the file to its owner; a new file gets the usual rights for the user's umask.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(descriptor, 0666 & ~mask);
+  close(descriptor);
+  if (!write(temporary)) {
+    unlink(temporary.c_str());
+    return std::make_error_code(std::errc::io_error);
+  }
+  error = TakeName(temporary, path);
+  if (error)
+    unlink(temporary.c_str());
+  return error;
+}
+
+}  // namespace tallerion
