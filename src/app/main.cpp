@@ -16,6 +16,7 @@
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
 #include "media/mixer_sound_output.h"
+#include "questions/set_export.h"
 #include "screens/main_menu.h"
 #include "toolkit/sdl_platform.h"
 
@@ -34,21 +35,18 @@ int CheckQuestions(const std::string& file) {
   return reading.set ? 0 : 1;
 }
 
-// --export-questions: the built-in bank as a question-set file; never over an existing file.
+// --export-questions: the built-in bank as an .xlsx workbook or a CSV file, by the name's
+// extension; never over an existing file, and never half a file.
 int ExportQuestions(const std::string& file) {
   using namespace tallerion;
-  std::error_code error;
-  if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+  const QuestionSet bank;
+  const std::error_code error = ExportQuestionSet(bank, file);
+  if (error == std::errc::file_exists) {
     std::cerr << "tallerion: " << Tr("'{1}' already exists; name a new file", {file}) << '\n';
     return 1;
   }
-  const QuestionSet bank;
-  std::ofstream out(file, std::ios::binary);
-  out << WriteQuestionSet(bank);
-  out.close();
-  if (!out) {
-    std::cerr << "tallerion: " << Tr("cannot write '{1}': {2}", {file, std::strerror(errno)})
-              << '\n';
+  if (error) {
+    std::cerr << "tallerion: " << Tr("cannot write '{1}': {2}", {file, error.message()}) << '\n';
     return 1;
   }
   std::cout << Tr("{1}: the built-in {2} questions are written",
