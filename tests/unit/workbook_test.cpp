@@ -2,10 +2,15 @@
 // problem of a file that is not such a workbook, and the .xlsx export read back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "questions/new_file.h"
@@ -347,6 +352,64 @@ TEST(CreateNewFile, NeverWritesOverAFileAndLeavesNothingOnFailure) {
             std::errc::no_such_file_or_directory);
   // Only the first file is left: no temporary file, no half-written one.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace tallerion
+
+namespace tallerion {
+namespace {
+
+// Where LibreOffice is installed, on PATH.
+std::optional<std::filesystem::path> FindSoffice() {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path != nullptr ? path : "/usr/bin";
+  while (!folders.empty()) {
+    const std::size_t colon = std::min(folders.find(':'), folders.size());
+    const std::filesystem::path candidate =
+        std::filesystem::path(folders.substr(0, colon)) / "soffice";
+    if (access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    folders.remove_prefix(std::min(colon + 1, folders.size()));
+  }
+  return std::nullopt;
+}
+
+// The exported workbook opened and saved again by LibreOffice, as .ods and then as .xlsx once
+// more: the texts that a spreadsheet likes to take for dates or numbers stay as typed. LibreOffice
+// runs with its profile and home in the build folder, so nothing is left outside it.
+TEST(XlsxWriter, SurvivesLibreOffice) {
+  const auto soffice = FindSoffice();
+  if (!soffice)
+    GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  const std::filesystem::path home = std::filesystem::path(TALLERION_TEST_WORK_DIR) / "soffice";
+  std::filesystem::create_directories(home);
+  const TempDir dir;
+  std::vector<QuestionRow> rows{
+      {"1", "Mikor van szenteste ?", "december 24.", "1/27", "március 15.", "0.50", "A"},
+      {"15", "Melyik szám a legkisebb ?", "1e3", "007", "1,5", "2026-12-24", "B"}};
+  ASSERT_EQ(WriteQuestionWorkbook(dir.path() / "set.xlsx", rows, {.question = 90, .option = 33}),
+            std::nullopt);
+  const auto convert = [&](const std::string& from, const std::string& format,
+                           const std::string& folder) {
+    std::filesystem::create_directories(dir.path() / folder);
+    const std::string command = "HOME='" + home.string() + "' timeout 300 '" + soffice->string() +
+                                "' -env:UserInstallation=file://" + (home / "profile").string() +
+                                " --headless --convert-to " + format + " --outdir '" +
+                                (dir.path() / folder).string() + "' '" +
+                                (dir.path() / from).string() + "' >/dev/null 2>&1";
+    return std::system(command.c_str());
+  };
+  ASSERT_EQ(convert("set.xlsx", "ods", "ods"), 0);
+  ASSERT_EQ(convert("ods/set.ods", "xlsx", "xlsx"), 0);
+  for (const std::string name : {"ods/set.ods", "xlsx/set.xlsx"}) {
+    SCOPED_TRACE(name);
+    const SheetGrid grid = ReadWorkbook(dir.Get(name));
+    ASSERT_EQ(grid.problem, std::nullopt);
+    ASSERT_EQ(grid.rows.size(), 3U);
+    EXPECT_EQ(grid.rows[1].cells, std::vector<std::string>(rows[0].begin(), rows[0].end()));
+    EXPECT_EQ(grid.rows[2].cells, std::vector<std::string>(rows[1].begin(), rows[1].end()));
+  }
 }
 
 }  // namespace
