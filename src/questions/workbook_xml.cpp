@@ -59,8 +59,8 @@ void OnDoctype(void* data, const char* /*name*/, const char* /*system*/, const c
 }
 
 void OnEntity(void* data, const char* /*name*/, int /*parameter*/, const char* /*value*/,
-              int /*length*/, const char* /*base*/, const char* /*system*/,
-              const char* /*public*/, const char* /*notation*/) {
+              int /*length*/, const char* /*base*/, const char* /*system*/, const char* /*public*/,
+              const char* /*notation*/) {
   auto& parse = *static_cast<Parse*>(data);
   parse.declarations = true;
   Stop(parse);

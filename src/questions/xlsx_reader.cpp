@@ -263,8 +263,8 @@ std::string_view FolderOf(std::string_view part) {
 }
 
 std::string RelationsOf(std::string_view part) {
-  return std::string(FolderOf(part)) + "_rels/" +
-         std::string(part.substr(FolderOf(part).size())) + ".rels";
+  return std::string(FolderOf(part)) + "_rels/" + std::string(part.substr(FolderOf(part).size())) +
+         ".rels";
 }
 
 // Reads and parses one part; the problem if either fails.
@@ -292,7 +292,8 @@ std::string SpreadsheetNumber(std::string_view value) {
     const auto whole = static_cast<std::int64_t>(number);
     return {text, std::to_chars(text, text + sizeof text, whole).ptr};
   }
-  return {text, std::to_chars(text, text + sizeof text, number, std::chars_format::general, 15).ptr};
+  return {text,
+          std::to_chars(text, text + sizeof text, number, std::chars_format::general, 15).ptr};
 }
 
 SheetGrid ReadXlsx(const WorkbookArchive& archive) {

@@ -69,9 +69,8 @@ std::string Xlsx(const std::string& sheet_data, const std::string& shared_string
       {"xl/worksheets/sheet1.xml", "<worksheet xmlns=\"" + main +
                                        "\"><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>"
                                        "második lap</t></is></c></row></sheetData></worksheet>"},
-      {"xl/worksheets/sheet2.xml",
-       prolog + "<worksheet xmlns=\"" + main + "\"><sheetData>" + sheet_data +
-           "</sheetData></worksheet>"},
+      {"xl/worksheets/sheet2.xml", prolog + "<worksheet xmlns=\"" + main + "\"><sheetData>" +
+                                       sheet_data + "</sheetData></worksheet>"},
       {"xl/sharedStrings.xml", "<sst xmlns=\"" + main + "\">" + shared_strings + "</sst>"}};
   return MakeZip(parts);
 }
@@ -140,17 +139,18 @@ TEST(WorkbookReader, ReadsCellsOfEveryKind) {
             R"(<c r="G3" t="b"><v>1</v></c></row>)"),
        {{3, {"5", "5", "0.0015", "0.3", "5x", "#REF!", "TRUE"}}}},
       {"xlsx empty cells and a row of them passed over",
-       Xlsx(R"(<row r="1"><c r="A1" s="1"/><c r="B1" t="s"/></row><row r="4"><c r="C4"><v>1</v></c></row>)"),
+       Xlsx(
+           R"(<row r="1"><c r="A1" s="1"/><c r="B1" t="s"/></row><row r="4"><c r="C4"><v>1</v></c></row>)"),
        {{4, {"", "", "1"}}}},
       {"ods repeated cells and rows; an empty area repeated to the sheet's end",
        Ods("<table:table-row>" + OdsCell("a") + OdsCell("b", 3) +
            R"(<table:table-cell table:number-columns-repeated="16000"/>)" + OdsCell("c") +
-           "</table:table-row>" +
-           R"(<table:table-row table:number-rows-repeated="2">)" + OdsCell("d") +
-           "</table:table-row>" +
+           "</table:table-row>" + R"(<table:table-row table:number-rows-repeated="2">)" +
+           OdsCell("d") + "</table:table-row>" +
            R"(<table:table-row table:number-rows-repeated="1048572"><table:table-cell )"
            R"(table:number-columns-repeated="1024"/></table:table-row>)"),
-       {{1, [] {
+       {{1,
+         [] {
            std::vector<std::string> cells{"a", "b", "b", "b"};
            cells.resize(16004);
            cells.push_back("c");
@@ -216,8 +216,8 @@ TEST(WorkbookReader, RefusesWhatIsNoWorkbookWithOneProblem) {
        Xlsx(R"(<row><c t="inlineStr"><is><t>)" + std::string((16 << 20) + 1, 'x') +
             "</t></is></c></row>"),
        WorkbookProblem::PartTooLarge},
-      {"entities expanding", Xlsx("<row><c t=\"inlineStr\"><is><t>&l9;</t></is></c></row>", {},
-                                  Laughs()),
+      {"entities expanding",
+       Xlsx("<row><c t=\"inlineStr\"><is><t>&l9;</t></is></c></row>", {}, Laughs()),
        WorkbookProblem::Declarations},
       {"a document type alone", Xlsx("", {}, "<!DOCTYPE worksheet>"),
        WorkbookProblem::Declarations},
@@ -226,13 +226,14 @@ TEST(WorkbookReader, RefusesWhatIsNoWorkbookWithOneProblem) {
            "</table:table-row>"),
        WorkbookProblem::SheetTooLarge},
       {"a long shared string taken by many cells",
-       Xlsx([] {
-         std::string rows;
-         for (int i = 0; i < 20; ++i)
-           rows += R"(<row><c t="s"><v>0</v></c><c t="s"><v>0</v></c></row>)";
-         return rows;
-       }(),
-            "<si><t>" + std::string(1 << 20, 'y') + "</t></si>"),
+       Xlsx(
+           [] {
+             std::string rows;
+             for (int i = 0; i < 20; ++i)
+               rows += R"(<row><c t="s"><v>0</v></c><c t="s"><v>0</v></c></row>)";
+             return rows;
+           }(),
+           "<si><t>" + std::string(1 << 20, 'y') + "</t></si>"),
        WorkbookProblem::SheetTooLarge},
       {"saved with a password by Excel", CompoundFile("EncryptedPackage"),
        WorkbookProblem::Encrypted},
@@ -273,10 +274,18 @@ TEST(WorkbookReader, TellsWorkbooksAndBinariesByContent) {
 }
 
 TEST(SpreadsheetNumber, WritesNumbersAsGeneralShowsThem) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"5", "5"},           {"5.0", "5"},         {"-12", "-12"},    {"1E+2", "100"},
-      {"1.5E-3", "0.0015"}, {"0.1", "0.1"},       {"2.25", "2.25"},  {"1e20", "1e+20"},
-      {"0.30000000000000004", "0.3"}, {"abc", "abc"}, {"", ""}, {"nan", "nan"}};
+  const std::pair<const char*, const char*> cases[] = {{"5", "5"},
+                                                       {"5.0", "5"},
+                                                       {"-12", "-12"},
+                                                       {"1E+2", "100"},
+                                                       {"1.5E-3", "0.0015"},
+                                                       {"0.1", "0.1"},
+                                                       {"2.25", "2.25"},
+                                                       {"1e20", "1e+20"},
+                                                       {"0.30000000000000004", "0.3"},
+                                                       {"abc", "abc"},
+                                                       {"", ""},
+                                                       {"nan", "nan"}};
   for (const auto& [value, shown] : cases)
     EXPECT_EQ(SpreadsheetNumber(value), shown) << value;
 }
@@ -297,8 +306,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
 TEST(XlsxWriter, WritesTextCellsWithChecksThatReadBack) {
   const TempDir dir;
   std::vector<QuestionRow> rows = QuestionRows(QuestionSet());
-  rows.push_back({"7", "Mikor van szenteste ?", "december 24.", "1/27", "2026-03-15", "0.50",
-                  "A"});
+  rows.push_back({"7", "Mikor van szenteste ?", "december 24.", "1/27", "2026-03-15", "0.50", "A"});
   ASSERT_EQ(WriteQuestionWorkbook(dir.path() / "set.xlsx", rows, {.question = 90, .option = 33}),
             std::nullopt);
   const std::string workbook = dir.Get("set.xlsx");

@@ -22,8 +22,8 @@ std::string Xlsx(const std::string& sheet, const std::string& shared) {
       {{"[Content_Types].xml", "<Types/>"},
        {"_rels/.rels", "<Relationships><Relationship Id=\"r\" Type=\"" + rel +
                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-       {"xl/workbook.xml", "<workbook xmlns:r=\"" + rel +
-                               "\"><sheets><sheet r:id=\"s\"/></sheets></workbook>"},
+       {"xl/workbook.xml",
+        "<workbook xmlns:r=\"" + rel + "\"><sheets><sheet r:id=\"s\"/></sheets></workbook>"},
        {"xl/_rels/workbook.xml.rels",
         "<Relationships><Relationship Id=\"s\" Type=\"" + rel +
             "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"t\" Type=\"" + rel +
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string("<worksheet xmlns=\"") + std::string(kMain) +
       "\"><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c></row>"
       "</sheetData></worksheet>";
-  const std::string sound_strings =
-      std::string("<sst xmlns=\"") + std::string(kMain) + "\"><si><t>a</t></si><si><t>b</t></si></sst>";
+  const std::string sound_strings = std::string("<sst xmlns=\"") + std::string(kMain) +
+                                    "\"><si><t>a</t></si><si><t>b</t></si></sst>";
   std::string file;
   switch (data[0] % 4) {
     case 0:
