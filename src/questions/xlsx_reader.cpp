@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "questions/workbook_xml.h"
+#include "questions/xlsx_dates.h"
 
 namespace tallerion {
 
@@ -41,14 +42,19 @@ class RelationsReader : public XmlReader {
 class WorkbookReader : public XmlReader {
  public:
   void Start(std::string_view name, const XmlAttributes& attributes) override {
-    if (name == "sheet" && !first_sheet)
+    if (name == "workbookPr") {
+      const auto from = attributes.Get("date1904");
+      date_1904 = from == "1" || from == "true";
+    } else if (name == "sheet" && !first_sheet) {
       first_sheet = std::string(attributes.Get("id").value_or(""));
+    }
   }
   void End(std::string_view /*name*/) override {}
   void Text(std::string_view /*text*/) override {}
   bool Done() const override { return first_sheet.has_value(); }
 
   std::optional<std::string> first_sheet;
+  bool date_1904 = false;  // day counts start in 1904, as old Mac workbooks have them
 };
 
 // Undoes the _xHHHH_ escapes Office writes for characters XML cannot hold.
@@ -144,7 +150,9 @@ std::optional<int> NumberOf(std::string_view text) {
 // The first sheet's cells into the grid.
 class SheetReader : public XmlReader {
  public:
-  explicit SheetReader(const std::vector<std::string>& shared) : shared_(shared) {}
+  SheetReader(const std::vector<std::string>& shared, const XlsxStylesReader& styles,
+              bool date_1904)
+      : shared_(shared), styles_(styles), date_1904_(date_1904) {}
 
   void Start(std::string_view name, const XmlAttributes& attributes) override {
     if (name == "row") {
@@ -156,6 +164,7 @@ class SheetReader : public XmlReader {
       column_ = column.value_or(next_column_);
       next_column_ = column_ + 1;
       type_ = std::string(attributes.Get("t").value_or("n"));
+      style_ = NumberOf(attributes.Get("s").value_or("")).value_or(0);
       value_.clear();
       inline_.clear();
     } else if (name == "v") {
@@ -213,7 +222,18 @@ class SheetReader : public XmlReader {
     } else if (type_ == "b") {
       grid.PutCell(column_, value_ == "1" ? "TRUE" : value_ == "0" ? "FALSE" : value_);
     } else if (type_ == "n") {
-      grid.PutCell(column_, SpreadsheetNumber(value_));
+      // A date typed into a cell not formatted as text is kept as a day count: it is shown as
+      // the date it is, so that the checks can say what the spreadsheet did.
+      double serial = 0;
+      const auto look = styles_.LookOf(static_cast<std::size_t>(std::max(style_, 0)));
+      const auto [end, error] =
+          std::from_chars(value_.data(), value_.data() + value_.size(), serial);
+      std::string date;
+      if (look != NumberLook::Number && error == std::errc() &&
+          end == value_.data() + value_.size()) {
+        date = SerialAsDate(serial, look, date_1904_);
+      }
+      grid.PutCell(column_, date.empty() ? SpreadsheetNumber(value_) : date);
     } else {
       // "str" (a formula's text), "e" (an error value such as #REF!) and "d" (an ISO date) are
       // passed on as written; the checks judge them.
@@ -222,6 +242,9 @@ class SheetReader : public XmlReader {
   }
 
   const std::vector<std::string>& shared_;
+  const XlsxStylesReader& styles_;
+  bool date_1904_ = false;
+  int style_ = 0;
   std::size_t column_ = 0;
   std::size_t next_column_ = 0;
   std::string type_;
@@ -328,7 +351,14 @@ SheetGrid ReadXlsx(const WorkbookArchive& archive) {
       return refused(*problem);
     }
   }
-  SheetReader cells(shared.strings);
+  XlsxStylesReader styles;
+  if (const auto found = relations.by_type.find("styles"); found != relations.by_type.end()) {
+    if (const auto problem =
+            ParsePart(archive, PartName(FolderOf(workbook_part), found->second), styles)) {
+      return refused(*problem);
+    }
+  }
+  SheetReader cells(shared.strings, styles, workbook.date_1904);
   if (const auto problem =
           ParsePart(archive, PartName(FolderOf(workbook_part), sheet->second), cells)) {
     return refused(*problem);

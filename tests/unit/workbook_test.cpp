@@ -17,6 +17,7 @@
 #include "questions/question_set.h"
 #include "questions/workbook_archive.h"
 #include "questions/workbook_reader.h"
+#include "questions/xlsx_dates.h"
 #include "questions/xlsx_reader.h"
 #include "questions/xlsx_writer.h"
 #include "support/temp_dir.h"
@@ -113,6 +114,32 @@ TEST(WorkbookReader, SavedBySpreadsheetReadAsTheSameGrid) {
     EXPECT_EQ(grid.problem, std::nullopt);
     EXPECT_EQ(RowsOf(grid), expected);
   }
+}
+
+// A date or a time typed into a cell that is not formatted as text is kept as a day count that
+// only its style shows as a date; it is read as the date, so the checks can tell what happened.
+TEST(WorkbookReader, ReadsDatesAsDatesNotAsDayCounts) {
+  const SheetGrid grid = ReadWorkbook(Fixture("dates.xlsx"));  // saved by LibreOffice
+  EXPECT_EQ(grid.problem, std::nullopt);
+  EXPECT_EQ(RowsOf(grid), (Rows{{1, {"2026-12-24", "13:30:00", "46380"}}}));
+
+  const std::pair<const char*, NumberLook> formats[] = {{"General", NumberLook::Number},
+                                                        {"0.00E+00", NumberLook::Number},
+                                                        {"#,##0 \"Ft\"", NumberLook::Number},
+                                                        {"[Red]0.00", NumberLook::Number},
+                                                        {"yyyy-mm-dd", NumberLook::Date},
+                                                        {"mmmm\\ d\\.", NumberLook::Date},
+                                                        {"[$-40E]yyyy. mmmm d.", NumberLook::Date},
+                                                        {"hh:mm", NumberLook::Time},
+                                                        {"[h]:mm:ss", NumberLook::Time},
+                                                        {"yyyy-mm-dd hh:mm", NumberLook::DateTime}};
+  for (const auto& [code, look] : formats)
+    EXPECT_EQ(LookOfFormat(code), look) << code;
+
+  EXPECT_EQ(SerialAsDate(1, NumberLook::Date, false), "1900-01-01");
+  EXPECT_EQ(SerialAsDate(61, NumberLook::Date, false), "1900-03-01");
+  EXPECT_EQ(SerialAsDate(46380.75, NumberLook::DateTime, false), "2026-12-24 18:00:00");
+  EXPECT_EQ(SerialAsDate(44918, NumberLook::Date, true), "2026-12-24");
 }
 
 TEST(WorkbookReader, ReadsCellsOfEveryKind) {
