@@ -1,9 +1,6 @@
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -30,7 +27,7 @@ constexpr int kUsageError = 2;
 int CheckQuestions(const std::string& file) {
   using namespace tallerion;
   const SetReading reading = ReadQuestionSetFile(file);
-  for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+  for (const std::string& line : SetReport(reading, Language::Player))
     std::cout << file << ": " << line << '\n';
   return reading.set ? 0 : 1;
 }
@@ -94,10 +91,13 @@ int main(int argc, char** argv) {
     if (!command_line.questions.empty()) {
       const SetReading reading = ReadQuestionSetFile(command_line.questions);
       if (!reading.set) {
-        for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+        for (const std::string& line : SetReport(reading, Language::Player))
           std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
         return kUsageError;
       }
+      // A set that plays may still have been read differently from what was meant.
+      for (const std::string& line : SetNotes(reading, Language::Player))
+        std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
       questions = reading.set;
     }
     const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),

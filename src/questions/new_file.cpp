@@ -31,14 +31,15 @@ std::error_code TakeName(const std::filesystem::path& from, const std::filesyste
 
 }  // namespace
 
-std::error_code CreateNewFile(const std::filesystem::path& path,
-                              const std::function<bool(const std::filesystem::path&)>& write) {
+std::error_code CreateNewFile(
+    const std::filesystem::path& path,
+    const std::function<std::error_code(const std::filesystem::path& temporary)>& write) {
   std::error_code error;
   if (std::filesystem::exists(std::filesystem::symlink_status(path, error)))
     return std::make_error_code(std::errc::file_exists);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int descriptor = mkstemp(temporary.data());
+  const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0)
     return Errno();
   // mkstemp keeps the file to its owner; a new file gets the usual rights for the user's umask.
@@ -46,14 +47,32 @@ std::error_code CreateNewFile(const std::filesystem::path& path,
   umask(mask);
   fchmod(descriptor, 0666 & ~mask);
   close(descriptor);
-  if (!write(temporary)) {
-    unlink(temporary.c_str());
-    return std::make_error_code(std::errc::io_error);
-  }
-  error = TakeName(temporary, path);
+  error = write(temporary);
+  if (!error)
+    error = TakeName(temporary, path);
   if (error)
     unlink(temporary.c_str());
   return error;
+}
+
+std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+  return CreateNewFile(path, [bytes](const std::filesystem::path& temporary) mutable {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+      return Errno();
+    std::error_code error;
+    while (!bytes.empty() && !error) {
+      const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+      if (written < 0 && errno != EINTR)
+        error = Errno();
+      else if (written > 0)
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    // A file system that is full may say so only when the file is closed.
+    if (::close(fd) != 0 && !error)
+      error = Errno();
+    return error;
+  });
 }
 
 }  // namespace tallerion

@@ -1,11 +1,10 @@
 #include "questions/set_export.h"
 
-#include <fstream>
 #include <string>
 
 #include "questions/label_fit.h"
 #include "questions/new_file.h"
-#include "questions/question_set_reader.h"
+#include "questions/question_set_writer.h"
 
 namespace tallerion {
 
@@ -36,16 +35,12 @@ std::error_code ExportQuestionSet(const QuestionSet& set, const std::filesystem:
     const auto rows = QuestionRows(set);
     const auto limits = TypicalTextLimits();
     return CreateNewFile(path, [&](const std::filesystem::path& temporary) {
-      return !WriteQuestionWorkbook(temporary, rows, limits).has_value();
+      return WriteQuestionWorkbook(temporary, rows, limits)
+                 ? std::make_error_code(std::errc::io_error)
+                 : std::error_code();
     });
   }
-  const std::string bytes = WriteQuestionSet(set);
-  return CreateNewFile(path, [&](const std::filesystem::path& temporary) {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-  });
+  return WriteNewFile(path, WriteQuestionSet(set));
 }
 
 }  // namespace tallerion

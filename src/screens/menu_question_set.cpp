@@ -1,18 +1,18 @@
 #include "screens/menu_question_set.h"
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "app/question_set_report.h"
 #include "questions/question_set_reader.h"
 #include "screens/main_menu.h"
+#include "toolkit/text_layout.h"
 
 namespace tallerion::screens {
 
 namespace {
-
-// The faults the notice lists; the report counts the rest.
-constexpr std::size_t kShownFaults = 5;
 
 // The notice's panel, and its text inset from the frame.
 constexpr Rect kNoticeBox{960, 1440, 7680, 4560};
@@ -39,14 +39,27 @@ void OpenNotice(App& app, const std::string& text) {
   };
 }
 
-std::string NoticeText(const std::string& name, const SetReading& reading) {
-  std::string text = "Ez a kérdéssor nem játszható: " + name + "\n";
-  for (const std::string& line : SetReport(reading, Language::Hungarian, kShownFaults))
+constexpr std::string_view kCloseHint = "Kattintson, vagy nyomjon meg egy billentyűt.";
+
+std::string Joined(const std::string& heading, const std::vector<std::string>& lines,
+                   std::string_view ending) {
+  std::string text = heading + "\n";
+  for (const std::string& line : lines)
     text += "\n" + line;
-  text +=
-      "\n\nA játék a korábbi kérdésekkel megy tovább. Kattintson, vagy nyomjon meg egy "
-      "billentyűt.";
-  return text;
+  return text + "\n\n" + std::string(ending);
+}
+
+// The notice lists as many faults as its label shows whole, and counts the rest.
+std::string NoticeText(const std::string& name, const SetReading& reading) {
+  const std::string heading = "Ez a kérdéssor nem játszható: " + name;
+  const std::string ending =
+      "A játék a korábbi kérdésekkel megy tovább. " + std::string(kCloseHint);
+  const LabelSpec label = QuestionSetNoticeSpec();
+  const auto fits = [&](const std::vector<std::string>& lines) {
+    return MeasureWrapped(label.font, label.box.width, Joined(heading, lines, ending)).height <=
+           label.box.height;
+  };
+  return Joined(heading, FittingSetReport(reading, Language::Hungarian, fits), ending);
 }
 
 }  // namespace
@@ -102,6 +115,9 @@ void DropQuestionSet(App& app, const std::string& path) {
     return;
   }
   CloseNotice(app);
+  // A set that plays may still have been read differently from what was meant: say so.
+  if (const auto notes = SetNotes(reading, Language::Hungarian); !notes.empty())
+    OpenNotice(app, Joined("Saját kérdések: " + DisplayName(path), notes, kCloseHint));
   app.UseQuestions(std::move(*reading.set));
   ShowQuestionSetLine(menu, app.Questions());
 }

@@ -27,8 +27,9 @@ xdotool mousemove 5 5
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -n 1)"
 
-# The notice's panel, below its text, and the bottom line where an own set is named.
-panel=(300 480 680 100)
+# The notice's panel right of its list of faults (short lines, as many as the notice holds), and
+# the bottom line where an own set is named.
+panel=(620 320 360 140)
 line=(400 680 480 26)
 [[ $(colour_share "$work/menu.png" "${line[@]}" white 10) == 0 ]] ||
   fail "the built-in bank names a set on the menu"

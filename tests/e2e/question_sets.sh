@@ -43,8 +43,8 @@ has out "bank.csv: 345 questions, every level has some: the set can be played" "
 cp "$work/bank.csv" "$work/bad.csv"
 printf '16;Mi ez ?;a;b;c;c;E\r\n' >>"$work/bad.csv"
 expect 1 "check of a faulty set" "$game" --check-questions "$work/bad.csv"
-has out "bad.csv: line 347, column \"szint\": the level is \"16\"" "check of a faulty set"
-has out "line 347, column \"D\": the same answer as in column C" "check of a faulty set"
+has out "bad.csv: A347 (szint): the level is \"16\"" "check of a faulty set"
+has out "E347 (C answer) and F347 (D answer): the two answers are the same" "check of a faulty set"
 has out "the set cannot be played; faults found: 3" "check of a faulty set"
 
 # At start: the faults on standard error, exit 2, and no attempt at a window.
@@ -56,7 +56,7 @@ for form in "--questions" "--questions=" ""; do
   else
     expect 2 "start with the file alone" "$game" "$work/bad.csv"
   fi
-  has err "tallerion: $work/bad.csv: line 347, column \"helyes\"" "start with '$form'"
+  has err "tallerion: $work/bad.csv: G347 (helyes)" "start with '$form'"
   if grep -q "xvfb-run" "$work/err"; then
     echo "FAIL: start with '$form' tried to open a window" >&2
     failures=$((failures + 1))
@@ -71,7 +71,7 @@ expect 2 "option without its file" "$game" --check-questions
 
 # In Hungarian when the locale says so.
 LC_ALL=C.UTF-8 LANGUAGE=hu expect 1 "check in Hungarian" "$game" --check-questions "$work/bad.csv"
-has out "347. sor, „helyes” oszlop: a helyes válasz betűje „E”" "check in Hungarian"
+has out "G347 (helyes): a helyes válasz betűje „E”" "check in Hungarian"
 
 if ((failures)); then
   exit 1

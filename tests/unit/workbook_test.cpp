@@ -370,7 +370,7 @@ TEST(CreateNewFile, NeverWritesOverAFileAndLeavesNothingOnFailure) {
   const auto write = [](const char* text) {
     return [text](const std::filesystem::path& temporary) {
       std::ofstream(temporary, std::ios::binary) << text;
-      return true;
+      return std::error_code();
     };
   };
   EXPECT_FALSE(CreateNewFile(path, write("first")));
@@ -380,9 +380,9 @@ TEST(CreateNewFile, NeverWritesOverAFileAndLeavesNothingOnFailure) {
 
   const auto failing = [](const std::filesystem::path& temporary) {
     std::ofstream(temporary, std::ios::binary) << "half";
-    return false;
+    return std::make_error_code(std::errc::no_space_on_device);
   };
-  EXPECT_TRUE(CreateNewFile(dir.path() / "other.xlsx", failing));
+  EXPECT_EQ(CreateNewFile(dir.path() / "other.xlsx", failing), std::errc::no_space_on_device);
   EXPECT_EQ(CreateNewFile(dir.path() / "missing" / "x.xlsx", write("x")),
             std::errc::no_such_file_or_directory);
   // Only the first file is left: no temporary file, no half-written one.

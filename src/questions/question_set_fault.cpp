@@ -1,0 +1,12 @@
+#include "questions/question_set_fault.h"
+
+namespace tallerion {
+
+std::string CellAddress(int column, int row) {
+  std::string letters;
+  for (int n = column + 1; n > 0; n = (n - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return letters + std::to_string(row);
+}
+
+}  // namespace tallerion
