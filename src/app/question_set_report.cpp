@@ -1,6 +1,7 @@
 #include "app/question_set_report.h"
 
 #include "questions/question_row_checks.h"
+#include "questions/question_set_columns.h"
 #include "questions/utf8_text.h"
 
 namespace tallerion {
@@ -11,6 +12,16 @@ using Kind = SetFault::Kind;
 
 std::string Value(const SetFault& fault, std::size_t index) {
   return index < fault.values.size() ? fault.values[index] : std::string();
+}
+
+// The columns' names in one language, as the header may write them: "szint, kérdés, A, ...".
+std::string ColumnList(std::string_view ColumnNames::*language) {
+  std::string list;
+  for (const ColumnNames& names : kColumnNames) {
+    if (!(names.*language).empty())
+      list += (list.empty() ? "" : ", ") + std::string(names.*language);
+  }
+  return list;
 }
 
 std::string What(const SetFault& fault, Language language) {
@@ -30,6 +41,10 @@ std::string What(const SetFault& fault, Language language) {
     case Kind::Utf16:
       return Tr("the file is saved as UTF-16 (Unicode text); save it as CSV (UTF-8) instead", {},
                 language);
+    case Kind::NotText:
+      return Tr(
+          "the file is neither text nor a workbook; save the set as CSV, .xlsx or .ods instead", {},
+          language);
     case Kind::Empty:
       return Tr("the file is empty", {}, language);
     case Kind::NoQuestions:
@@ -42,10 +57,8 @@ std::string What(const SetFault& fault, Language language) {
     case Kind::Quotes:
       return Tr("a quotation mark is out of place, or a quoted cell is never closed", {}, language);
     case Kind::UnknownColumn:
-      return Tr(
-          "unknown column name; the columns are szint, kérdés, A, B, C, D and helyes (or level, "
-          "question, correct)",
-          {}, language);
+      return Tr("unknown column name; the columns are {1} (or {2})",
+                {ColumnList(&ColumnNames::hungarian), ColumnList(&ColumnNames::english)}, language);
     case Kind::RepeatedColumn:
       return Tr("the header names this column twice", {}, language);
     case Kind::MissingColumn:
@@ -78,8 +91,6 @@ std::string What(const SetFault& fault, Language language) {
           "texts as typed, write the set out as .xlsx (--export-questions FILE.xlsx) and edit "
           "that, or format the answer columns as text",
           {v1}, language);
-    case Kind::NotText:
-      return Tr("the file is neither a workbook (.xlsx, .ods) nor text (CSV, TSV)", {}, language);
     case Kind::WorkbookDamaged:
       return Tr("the workbook is damaged or cut short; save it again as .xlsx, .ods or CSV", {},
                 language);
@@ -153,13 +164,21 @@ std::vector<std::string> SetNotes(const SetReading& reading, Language language) 
 }
 
 std::vector<std::string> SetReport(const SetReading& reading, Language language,
-                                   std::size_t shown) {
-  std::vector<std::string> lines = SetNotes(reading, language);
-  for (std::size_t i = 0; i < reading.faults.size() && i < shown; ++i)
+                                   std::size_t shown_faults, std::size_t shown_warnings) {
+  std::vector<std::string> lines;
+  if (reading.windows_1250)
+    lines.push_back(Tr("read as Windows-1250 text, since it is not UTF-8", {}, language));
+  for (std::size_t i = 0; i < reading.faults.size() && i < shown_faults; ++i)
     lines.push_back(DescribeFault(reading.faults[i], language));
-  if (reading.faults.size() > shown) {
-    lines.push_back(
-        Tr("... and {1} more faults", {std::to_string(reading.faults.size() - shown)}, language));
+  if (reading.faults.size() > shown_faults) {
+    lines.push_back(Tr("... and {1} more faults",
+                       {std::to_string(reading.faults.size() - shown_faults)}, language));
+  }
+  for (std::size_t i = 0; i < reading.warnings.size() && i < shown_warnings; ++i)
+    lines.push_back(Tr("warning: {1}", {DescribeFault(reading.warnings[i], language)}, language));
+  if (reading.warnings.size() > shown_warnings) {
+    lines.push_back(Tr("... and {1} more warnings",
+                       {std::to_string(reading.warnings.size() - shown_warnings)}, language));
   }
   lines.push_back(Verdict(reading, language));
   return lines;
@@ -168,14 +187,15 @@ std::vector<std::string> SetReport(const SetReading& reading, Language language,
 std::vector<std::string> FittingSetReport(
     const SetReading& reading, Language language,
     const std::function<bool(const std::vector<std::string>&)>& fits) {
-  std::vector<std::string> best = SetReport(reading, language, 0);
-  for (std::size_t shown = 1; shown <= reading.faults.size(); ++shown) {
-    std::vector<std::string> longer = SetReport(reading, language, shown);
-    if (!fits(longer))
-      break;
-    best = std::move(longer);
-  }
-  return best;
+  // The faults first, as many as fit, then the warnings in the room left.
+  std::size_t faults = 0;
+  while (faults < reading.faults.size() && fits(SetReport(reading, language, faults + 1, 0)))
+    ++faults;
+  std::size_t warnings = 0;
+  while (warnings < reading.warnings.size() &&
+         fits(SetReport(reading, language, faults, warnings + 1)))
+    ++warnings;
+  return SetReport(reading, language, faults, warnings);
 }
 
 std::string DisplayName(const std::filesystem::path& path) {

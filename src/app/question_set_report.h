@@ -20,14 +20,17 @@ std::string DescribeFault(const SetFault& fault, Language language);
 // then each warning.
 std::vector<std::string> SetNotes(const SetReading& reading, Language language);
 
-// The report on a reading, one line each: the notes, the first `shown` faults (every one unless
-// told otherwise) and how many more there are, then the verdict.
-std::vector<std::string> SetReport(const SetReading& reading, Language language,
-                                   std::size_t shown = std::numeric_limits<std::size_t>::max());
+// The report on a reading, one line each: how the text was read if it was not UTF-8, the first
+// `shown_faults` faults and how many more there are, the first `shown_warnings` warnings and how
+// many more there are, then the verdict. Every one unless told otherwise.
+std::vector<std::string> SetReport(
+    const SetReading& reading, Language language,
+    std::size_t shown_faults = std::numeric_limits<std::size_t>::max(),
+    std::size_t shown_warnings = std::numeric_limits<std::size_t>::max());
 
-// The report for a place of limited room, such as a notice on a screen: as many faults as
-// `fits` takes, then "... and N more faults". `fits` is asked about whole reports, shorter ones
-// first, and the longest it takes is returned (the one with no fault listed, if none fits).
+// The report for a place of limited room, such as a notice on a screen: as many faults as `fits`
+// takes, then as many warnings, each list ending in how many more there are. `fits` is asked
+// about whole reports, shorter ones first; with no room at all, no fault or warning is listed.
 std::vector<std::string> FittingSetReport(
     const SetReading& reading, Language language,
     const std::function<bool(const std::vector<std::string>&)>& fits);

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "questions/csv_rows.h"
+#include "questions/question_set_checks.h"
 #include "questions/utf8_text.h"
 #include "questions/windows_1250.h"
 
@@ -16,11 +17,6 @@ using Kind = SetFault::Kind;
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::string HexByte(unsigned char byte) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  return {kDigits[byte >> 4], kDigits[byte & 0xF]};
-}
-
 // A fault at the cell that holds the byte at this offset of text that is valid UTF-8 before it,
 // with the header's name of its column where the header lies before it whole.
 SetFault FaultAtByte(Kind kind, std::string_view text, std::size_t offset,
@@ -29,12 +25,11 @@ SetFault FaultAtByte(Kind kind, std::string_view text, std::size_t offset,
   const CsvPlace place = PlaceOf(text, offset, separator == 0 ? ';' : separator);
   SetFault fault{.kind = kind, .row = place.row, .values = std::move(values)};
   fault.cell = SetFault::Cell{.column = place.field};
-  if (place.row > 1) {
-    const CsvRows before = ParseCsv(text.substr(0, offset), separator == 0 ? ';' : separator);
-    if (!before.rows.empty() && before.rows.front().row == 1 &&
-        static_cast<std::size_t>(place.field) < before.rows.front().fields.size())
-      fault.cell->header = before.rows.front().fields[static_cast<std::size_t>(place.field)];
-  }
+  const CsvRows before = ParseCsv(text.substr(0, offset), separator == 0 ? ';' : separator);
+  if (!before.rows.empty() && before.rows.front().row < place.row &&
+      static_cast<std::size_t>(place.field) < before.rows.front().fields.size())
+    fault.cell->header =
+        CellText(before.rows.front().fields[static_cast<std::size_t>(place.field)]);
   return fault;
 }
 
@@ -42,6 +37,9 @@ SetFault FaultAtByte(Kind kind, std::string_view text, std::size_t offset,
 std::variant<std::string, SetFault> Decode(std::string_view bytes, bool& windows_1250) {
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
     return SetFault{.kind = Kind::Utf16};
+  // No spreadsheet writes a zero byte into text: this is a binary file of some other kind.
+  if (bytes.find('\0') != std::string_view::npos)
+    return SetFault{.kind = Kind::NotText};
   const auto bad = FindInvalidUtf8(bytes);
   // A byte-order mark is itself UTF-8, so a file that has one is never read as Windows-1250.
   const bool holds_utf8 = HoldsMultiByteUtf8(bytes);

@@ -117,6 +117,8 @@ CsvPlace PlaceOf(std::string_view text, std::size_t offset, char separator) {
 
 char FindSeparator(std::string_view text) {
   std::array<std::pair<char, int>, 3> counts{{{';', 0}, {',', 0}, {'\t', 0}}};
+  // The header is the first line with anything on it; blank lines above it are empty rows.
+  text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
   bool quoted = false;
   for (const char c : text) {
     if (c == '"') {

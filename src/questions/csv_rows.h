@@ -27,8 +27,9 @@ struct CsvRows {
 // no text at all are left out, but counted.
 CsvRows ParseCsv(std::string_view text, char separator);
 
-// The separator the header line uses: whichever of ';', ',' and tab it holds most often outside
-// quotes (';' on a tie, as Hungarian spreadsheets write); 0 if it holds none.
+// The separator the header line (the first that is not blank) uses: whichever of ';', ',' and
+// tab it holds most often outside quotes (';' on a tie, as Hungarian spreadsheets write); 0 if it
+// holds none.
 char FindSeparator(std::string_view text);
 
 // Where the byte at this offset lies: its record's row, from 1, and its field, from 0.

@@ -161,12 +161,9 @@ std::optional<SetQuestion> CheckRow(int row, const std::vector<std::string>& cel
     usable[c] = false;
     if (const auto problem = CheckCellText(text)) {
       switch (problem->kind) {
-        case TextFault::Kind::InvalidUtf8: {
-          const auto byte = static_cast<unsigned char>(text[problem->offset]);
-          static constexpr char kDigits[] = "0123456789ABCDEF";
-          fault(Kind::NotUtf8, c, {std::string{kDigits[byte >> 4], kDigits[byte & 0xF]}});
+        case TextFault::Kind::InvalidUtf8:
+          fault(Kind::NotUtf8, c, {HexByte(static_cast<unsigned char>(text[problem->offset]))});
           break;
-        }
         case TextFault::Kind::ControlCharacter:
           fault(Kind::ControlCharacter, c, {CodePointName(problem->character)});
           break;

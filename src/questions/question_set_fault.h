@@ -18,6 +18,7 @@ struct SetFault {
     Unreadable,        // values: the system's reason
     TooLarge,          // values: size in bytes, the limit in MiB, the limit in bytes
     Utf16,             // saved as UTF-16 ("Unicode text")
+    NotText,           // neither text nor a workbook: a binary file of another kind
     Empty,             // nothing in it
     NoQuestions,       // a header and nothing else
     NotUtf8,           // values: the first byte that is not UTF-8, as two hex digits
@@ -37,7 +38,6 @@ struct SetFault {
     TooLong,           // values: characters, characters that fit, the text that fits
     ControlCharacter,  // values: code point as U+XXXX
     DateLike,          // a warning; values: the cell
-    NotText,           // neither a workbook nor text
     WorkbookDamaged,   // a workbook cut short or broken
     NotAWorkbook,      // a zip archive without a workbook's parts
     Encrypted,         // a workbook saved with a password
@@ -71,6 +71,9 @@ struct SetReading {
 
 // The largest file a question set may be.
 inline constexpr std::size_t kMaxSetFileBytes = 1 << 20;
+
+// A byte as two hexadecimal digits, "E9".
+std::string HexByte(unsigned char byte);
 
 // A cell's address as a spreadsheet shows it: column letters (A..Z, AA..) and row, "D9".
 std::string CellAddress(int column, int row);

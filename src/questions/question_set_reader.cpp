@@ -64,10 +64,6 @@ SetGrid WorkbookGrid(std::string_view bytes) {
   return grid;
 }
 
-bool IsUtf16(std::string_view bytes) {
-  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-}
-
 // The largest file of this kind a set may be: a workbook's sheet is a small part of it.
 std::size_t MaxBytes(std::string_view bytes) {
   return LooksLikeWorkbook(bytes) ? kMaxWorkbookFileBytes : kMaxSetFileBytes;
@@ -87,11 +83,6 @@ SetReading ReadQuestionSet(std::string_view bytes, std::string name) {
       return refused;
     }
     return CheckQuestionSet(WorkbookGrid(bytes), std::move(name));
-  }
-  if (!IsUtf16(bytes) && LooksBinary(bytes)) {
-    SetReading refused;
-    refused.faults.push_back({.kind = Kind::NotText});
-    return refused;
   }
   return CheckQuestionSet(ReadCsvGrid(bytes), std::move(name));
 }

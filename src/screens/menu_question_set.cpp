@@ -49,11 +49,9 @@ std::string Joined(const std::string& heading, const std::vector<std::string>& l
   return text + "\n\n" + std::string(ending);
 }
 
-// The notice lists as many faults as its label shows whole, and counts the rest.
-std::string NoticeText(const std::string& name, const SetReading& reading) {
-  const std::string heading = "Ez a kérdéssor nem játszható: " + name;
-  const std::string ending =
-      "A játék a korábbi kérdésekkel megy tovább. " + std::string(kCloseHint);
+// The notice lists as many faults and warnings as its label shows whole, and counts the rest.
+std::string NoticeText(const std::string& heading, const SetReading& reading,
+                       std::string_view ending) {
   const LabelSpec label = QuestionSetNoticeSpec();
   const auto fits = [&](const std::vector<std::string>& lines) {
     return MeasureWrapped(label.font, label.box.width, Joined(heading, lines, ending)).height <=
@@ -111,13 +109,15 @@ void DropQuestionSet(App& app, const std::string& path) {
     return;
   SetReading reading = ReadQuestionSetFile(path);
   if (!reading.set) {
-    OpenNotice(app, NoticeText(DisplayName(path), reading));
+    OpenNotice(app,
+               NoticeText("Ez a kérdéssor nem játszható: " + DisplayName(path), reading,
+                          "A játék a korábbi kérdésekkel megy tovább. " + std::string(kCloseHint)));
     return;
   }
   CloseNotice(app);
   // A set that plays may still have been read differently from what was meant: say so.
-  if (const auto notes = SetNotes(reading, Language::Hungarian); !notes.empty())
-    OpenNotice(app, Joined("Saját kérdések: " + DisplayName(path), notes, kCloseHint));
+  if (!SetNotes(reading, Language::Hungarian).empty())
+    OpenNotice(app, NoticeText("Saját kérdések: " + DisplayName(path), reading, kCloseHint));
   app.UseQuestions(std::move(*reading.set));
   ShowQuestionSetLine(menu, app.Questions());
 }

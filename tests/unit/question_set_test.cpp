@@ -157,6 +157,9 @@ TEST(QuestionSetReader, ReadsWindows1250OnlyWhereTheFileHoldsNoUtf8) {
                                     "5,Melyik a legnagyobb bolygó ?,Mars,"
                                     "Jupiter,F\xF6ld,Venus,B"}}),
        {"E6 (C answer): the text is not UTF-8 (byte 0xF6)"}},
+      {"a stray byte below blank lines and a header",
+       "\r\n\r\n" + WithLine(2, "1,Hány lába van a póknak ?,hat,ny\xE9olc,tíz,négy,B"),
+       {"D4 (B answer): the text is not UTF-8 (byte 0xE9)"}},
       {"mixed header: Windows-1250 above UTF-8 rows",
        WithLine(1, "szint,k\xE9rd\xE9s,A,B,C,D,helyes"),
        {"B1: the text is not UTF-8 (byte 0xE9)"}},
@@ -191,6 +194,9 @@ TEST(QuestionSetReader, NamesTheSpreadsheetsRowWhateverTheLinesAndEnds) {
       {"a blank line above, which a spreadsheet shows as an empty row",
        WithLine(7, "\n" + wrong_letter),
        {"G8 (helyes): the correct"}},
+      {"blank lines above the header",
+       "\n\r\n" + WithLine(7, wrong_letter),
+       {"G9 (helyes): the correct"}},
       {"a header with a trailing separator, rows without", trailing_separators, {}},
       {"rows with trailing separators, a header without", Replaced(rows, "\r\n", ";;\r\n"), {}},
       {"text right of the table: the row is not read, and no level is called empty",
@@ -260,7 +266,7 @@ TEST(QuestionSetReader, ReportsEveryFaultWithItsCell) {
         "row 1: the header has no column \"B\""}},
       {"unknown column",
        WithLine(1, "szint,kérdés,A,B,C,D,helyes,megjegyzés"),
-       {"H1 (megjegyzés): unknown column name; the columns are szint, kérdés, A, B, C, D and "
+       {"H1 (megjegyzés): unknown column name; the columns are szint, kérdés, A, B, C, D, "
         "helyes (or level, question, correct)"}},
       {"a cell short: the row is not read, and no level is called empty",
        WithLine(3, "2,Melyik évszakban ?,tavasszal,nyáron,ősszel,C"),
@@ -303,6 +309,9 @@ TEST(QuestionSetReader, ReportsEveryFaultWithItsCell) {
        WithLine(9, "8,Mi a \"foto\"szintézis terméke ?,nitrogén,szén-dioxid,hélium,oxigén,D"),
        {"row 9: a quotation mark is out of place"}},
       {"UTF-16", std::string("\xFF\xFEs\0z\0", 6), {"the file is saved as UTF-16 (Unicode text)"}},
+      {"a picture",
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+       {"the file is neither text nor a workbook"}},
       {"over 1 MiB",
        too_large,
        {"the file is 1048577 bytes, but a question set may be at most 1 MiB (1048576 bytes)"}},
@@ -436,6 +445,31 @@ TEST(QuestionSetReport, ListsEveryFaultAndWhereRoomIsShortCountsTheRest) {
     }
     EXPECT_EQ(fitting.back(), "the set cannot be played; faults found: 44") << room;
   }
+}
+
+// Faults come before warnings, in the report and in a short one alike.
+TEST(QuestionSetReport, ListsFaultsBeforeWarningsAndCountsWhatHasNoRoom) {
+  std::string file = "szint;kérdés;A;B;C;D;helyes\n";
+  for (int i = 0; i < 3; ++i)
+    file += "1;Mikor ?;2026-12-2" + std::to_string(i) + ";b;c;d;X\n";
+  const SetReading reading = ReadQuestionSet(file, "x");
+  ASSERT_EQ(reading.faults.size(), 17u);  // 3 letters and 14 empty levels
+  ASSERT_EQ(reading.warnings.size(), 3u);
+  const auto report = SetReport(reading, Language::Player);
+  ASSERT_EQ(report.size(), 21u);
+  EXPECT_TRUE(report[0].starts_with("G2 (helyes): the correct letter is \"X\"")) << report[0];
+  EXPECT_TRUE(report[17].starts_with("warning: C2 (A answer): looks like a date")) << report[17];
+
+  const auto lines_up_to = [](std::size_t room) {
+    return [room](const std::vector<std::string>& lines) { return lines.size() <= room; };
+  };
+  EXPECT_EQ(FittingSetReport(reading, Language::Player, lines_up_to(3)),
+            (std::vector<std::string>{"... and 17 more faults", "... and 3 more warnings",
+                                      "the set cannot be played; faults found: 17"}));
+  const auto all_faults = FittingSetReport(reading, Language::Player, lines_up_to(20));
+  ASSERT_EQ(all_faults.size(), 20u);
+  EXPECT_TRUE(all_faults[17].starts_with("warning: C2 (A answer)")) << all_faults[17];
+  EXPECT_EQ(all_faults[18], "... and 2 more warnings");
 }
 
 // The screens speak Hungarian whatever the locale: the catalogue compiled into the program.

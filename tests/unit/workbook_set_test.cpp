@@ -185,7 +185,7 @@ TEST(WorkbookSet, ReportsFaultsAsForCsvOrOneLineForTheFile) {
        {"the file has a header row but no questions"}},
       {"neither a workbook nor text",
        std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
-       {"the file is neither a workbook (.xlsx, .ods) nor text (CSV, TSV)"}},
+       {"the file is neither text nor a workbook"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
