@@ -17,7 +17,7 @@ std::variant<WorkbookArchive, WorkbookProblem> WorkbookArchive::Open(std::string
     zip_error_fini(&error);
     return WorkbookProblem::Damaged;
   }
-  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
   zip_error_fini(&error);
   if (archive == nullptr) {
     zip_source_free(source);
