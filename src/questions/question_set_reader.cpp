@@ -106,14 +106,23 @@ SetReading ReadQuestionSetFile(const std::filesystem::path& path) {
     refused.faults.push_back({.kind = Kind::Unreadable, .values = {reason.message()}});
     return refused;
   }
-  // Read once, and never more than one byte past the larger limit, whatever the file grows to.
-  std::string bytes(kMaxWorkbookFileBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
+  // Read once, and never more than one byte past the limit, whatever the file grows to: a text
+  // file's, unless its start shows a workbook, which may be larger.
+  std::string bytes;
+  const auto read_up_to = [&](std::size_t most) {  // to one byte past `most` at the most
+    const std::size_t had = bytes.size();
+    bytes.resize(most + 1);
+    in.read(bytes.data() + had, static_cast<std::streamsize>(bytes.size() - had));
+    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
+  };
+  bool read = read_up_to(kMaxSetFileBytes);
+  if (read && bytes.size() > kMaxSetFileBytes && LooksLikeWorkbook(bytes))
+    read = read_up_to(kMaxWorkbookFileBytes);
+  if (!read) {
     refused.faults.push_back({.kind = Kind::Unreadable, .values = {std::strerror(errno)}});
     return refused;
   }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (const std::size_t most = MaxBytes(bytes); bytes.size() > most) {
     const auto size = std::filesystem::file_size(path, error);
     refused.faults.push_back({.kind = Kind::TooLarge,

@@ -232,3 +232,27 @@ TEST(WorkbookSet, ARenamedWorkbookAndTheExportReadBack) {
 
 }  // namespace
 }  // namespace tallerion
+
+namespace tallerion {
+namespace {
+
+// A workbook's file may be larger than a text file's 1 MiB, up to 16 MiB: it holds more than
+// the sheet. Past that it is refused unread.
+TEST(WorkbookSet, AWorkbookFileMayHold16MiB) {
+  const testing::TempDir dir;
+  const std::string zip_start = "PK\x03\x04";
+  dir.Put("two.xlsx", zip_start + std::string(2 << 20, '\0'));
+  dir.Put("seventeen.xlsx", zip_start + std::string(17 << 20, '\0'));
+  const auto first_fault = [&](const char* name) {
+    const SetReading reading = ReadQuestionSetFile(dir.path() / name);
+    return reading.faults.empty() ? std::string()
+                                  : DescribeFault(reading.faults.front(), Language::Player);
+  };
+  EXPECT_TRUE(first_fault("two.xlsx").starts_with("the workbook is damaged"));
+  EXPECT_EQ(first_fault("seventeen.xlsx"),
+            "the file is 17825796 bytes, but a question set may be at most 16 MiB (16777216 "
+            "bytes)");
+}
+
+}  // namespace
+}  // namespace tallerion
