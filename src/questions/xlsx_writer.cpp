@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string_view>
 
@@ -67,6 +69,12 @@ std::optional<std::string> WriteQuestionWorkbook(const std::filesystem::path& pa
   std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(path.c_str()));
   if (!workbook)
     return std::string(lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE));
+  // A build that asks for reproducible files names their time; otherwise it is now.
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+    lxw_doc_properties properties{};
+    properties.created = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+    workbook_set_properties(workbook.get(), &properties);
+  }
   lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Kérdések");
   lxw_format* text = workbook_add_format(workbook.get());
   lxw_format* header = workbook_add_format(workbook.get());
