@@ -15,8 +15,7 @@
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
 #include "media/mixer_sound_output.h"
-#include "questions/new_file.h"
-#include "questions/question_set_writer.h"
+#include "questions/set_export.h"
 #include "screens/main_menu.h"
 #include "toolkit/sdl_platform.h"
 
@@ -35,12 +34,12 @@ int CheckQuestions(const std::string& file) {
   return reading.set ? 0 : 1;
 }
 
-// --export-questions: the built-in bank as a question-set file; never over an existing file,
-// and never half of one.
+// --export-questions: the built-in bank as an .xlsx workbook or a CSV file, by the name's
+// extension; never over an existing file, and never half a file.
 int ExportQuestions(const std::string& file) {
   using namespace tallerion;
   const QuestionSet bank;
-  const std::error_code error = WriteNewFile(file, WriteQuestionSet(bank));
+  const std::error_code error = ExportQuestionSet(bank, file);
   if (error == std::errc::file_exists) {
     std::cerr << "tallerion: " << Tr("'{1}' already exists; name a new file", {file}) << '\n';
     return 1;

@@ -91,6 +91,29 @@ std::string What(const SetFault& fault, Language language) {
           "texts as typed, write the set out as .xlsx (--export-questions FILE.xlsx) and edit "
           "that, or format the answer columns as text",
           {v1}, language);
+    case Kind::WorkbookDamaged:
+      return Tr("the workbook is damaged or cut short; save it again as .xlsx, .ods or CSV", {},
+                language);
+    case Kind::NotAWorkbook:
+      return Tr("the file is a zip archive but not a workbook; save the set as .xlsx, .ods or CSV",
+                {}, language);
+    case Kind::Encrypted:
+      return Tr("the workbook is saved with a password; save it without one as .xlsx, .ods or CSV",
+                {}, language);
+    case Kind::OldWorkbook:
+      return Tr("the workbook is in the old .xls format; save it as .xlsx, .ods or CSV", {},
+                language);
+    case Kind::PartTooLarge:
+      return Tr("a part of the workbook unpacks to more than {1} MiB, far more than a question set",
+                {v1}, language);
+    case Kind::Declarations:
+      return Tr(
+          "the workbook's XML declares a document type or entities, as no spreadsheet "
+          "saves it; save it again as .xlsx, .ods or CSV",
+          {}, language);
+    case Kind::SheetTooLarge:
+      return Tr("the first sheet holds more than {1} cells, far more than a question set", {v1},
+                language);
   }
   return {};
 }

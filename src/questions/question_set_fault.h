@@ -37,7 +37,14 @@ struct SetFault {
     EqualOptions,      // the other cell is `other`
     TooLong,           // values: characters, characters that fit, the text that fits
     ControlCharacter,  // values: code point as U+XXXX
-    DateLike           // a warning; values: the cell
+    DateLike,          // a warning; values: the cell
+    WorkbookDamaged,   // a workbook cut short or broken
+    NotAWorkbook,      // a zip archive without a workbook's parts
+    Encrypted,         // a workbook saved with a password
+    OldWorkbook,       // the old binary .xls format
+    PartTooLarge,      // values: the limit in MiB; a part of the workbook unpacks past it
+    Declarations,      // the workbook's XML declares a document type or entities
+    SheetTooLarge      // values: the most cells read; the first sheet holds more
   };
   // A cell of the sheet: its column (0 for A) and the header's name of that column as written,
   // empty where the header is not known.
