@@ -39,7 +39,9 @@ id=hu.tallerion.Tallerion
 (( $(ls "$plain/usr/share/tallerion"/*.wav | wc -l) == 14 )) ||
   fail "not the 14 WAV files in share/tallerion"
 [[ -f "$plain/usr/share/tallerion/pictures/title-logo.svg" ]] || fail "no pictures in share/tallerion"
-[[ -f "$plain/usr/share/tallerion/minta-kerdesek.csv" ]] || fail "no sample question set in share/tallerion"
+for sample in minta-kerdesek.csv minta-kerdesek.xlsx; do
+  [[ -f "$plain/usr/share/tallerion/$sample" ]] || fail "no sample question set $sample in share/tallerion"
+done
 [[ -f "$usr/share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "no scalable icon"
 for size in 16 24 32 48; do
   [[ "$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x$size/apps/$id.png")" == \
@@ -116,6 +118,12 @@ check_answer "--version in Hungarian" 0 '^Licenc: GPL-3.0-or-later' "" "${hungar
 check_answer "unknown option" 2 "" "^tallerion: unknown option '--bogus'" "${english[@]}" --bogus
 check_answer "unknown option in Hungarian" 2 "" '^tallerion: ismeretlen kapcsoló: „--bogus”' \
   "${hungarian[@]}" --bogus
+
+# The sample sets as installed pass the game's own check, the workbook as the CSV.
+for sample in minta-kerdesek.csv minta-kerdesek.xlsx; do
+  check_answer "the check of $sample" 0 'the set can be played' "" "${english[@]}" \
+    --check-questions "$usr/share/games/tallerion/$sample"
+done
 
 # The validators.
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
