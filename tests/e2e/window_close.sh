@@ -39,7 +39,9 @@ launch() {
 # Waits for the game's own end and checks it was a quiet one. Usage: ended_well WHAT
 ended_well() {
   local from=$SECONDS
-  wait_for_game_end || fail "$1: the game did not end"
+  # A close that hangs never ends; one that works takes a second or two with the leak check
+  # at exit, some more on a loaded machine.
+  wait_for_game_end 10 || fail "$1: the game did not end within 10 s"
   SLOWEST=$((SECONDS - from > SLOWEST ? SECONDS - from : SLOWEST))
   [[ $GAME_STATUS -eq 0 ]] || fail "$1: exit status $GAME_STATUS: $(game_errors)"
   [[ -z "$(game_errors)" ]] || fail "$1: the game said: $(game_errors)"

@@ -171,9 +171,14 @@ copy_game() {
 # Starts the game in $work on a private 1280x720 Xvfb (16:9: the 4:3 screens sit at 0.1 px per
 # twip between 160 px bars) and waits for its window.
 # Waits for the game to end by itself; then sets GAME_STATUS to its exit status and forgets its
-# pid. Returns 1, the game still running, if it has not ended by the deadline.
+# pid. Returns 1, the game still running, if it has not ended by the deadline, or within SECONDS
+# when given (for an end that must come at once, where the only other outcome is a hang).
+# Usage: wait_for_game_end [SECONDS]
 wait_for_game_end() {
-  wait_until game_ended || return 1
+  local saved=$E2E_DEADLINE
+  if [[ -n "${1:-}" ]] && ((SECONDS + $1 < E2E_DEADLINE)); then E2E_DEADLINE=$((SECONDS + $1)); fi
+  wait_until game_ended || { E2E_DEADLINE=$saved; return 1; }
+  E2E_DEADLINE=$saved
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
