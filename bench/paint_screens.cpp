@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "media/recording_sound_output.h"
+#include "scratch_folder.h"
 #include "screen_scenes.h"
 #include "toolkit/headless_platform.h"
 #include "toolkit/picture_cache.h"
@@ -21,11 +22,10 @@ namespace {
 using namespace tallerion;
 
 void Measure(const std::filesystem::path& game, const std::string& scene) {
-  const auto scratch = std::filesystem::temp_directory_path() / "tallerion-bench-paint";
-  std::filesystem::create_directories(scratch);
+  const tools::ScratchFolder scratch;
   HeadlessPlatform platform(0.0);
   RecordingSoundOutput sound(platform);
-  App app(platform, sound, scratch);
+  App app(platform, sound, scratch.Path());
   tools::SeededRandom random(2026);
   app.UseRandomSource(random);
   const Form& form = tools::EnterScene(app, platform, scene, {.level = 15});

@@ -18,6 +18,9 @@ trap 'kill $xvfb "${pids[@]}" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+echo "== workbook reader (sound and hostile workbooks)"
+"$bench/bench_workbook_reader"
+
 echo "== paint (the busiest screen is Form6:poll: a question and the audience's chart)"
 "$bench/bench_paint_screens" "$game" 2>/dev/null
 

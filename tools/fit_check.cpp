@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "questions/label_fit.h"
-#include "toolkit/text_layout.h"
 
 namespace {
 
@@ -26,10 +25,6 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 int main(int argc, char** argv) {
   using namespace tallerion;
-  const Font question_font = LabelFont(LabelKind::Question);
-  const Font option_font = LabelFont(LabelKind::Option);
-  constexpr int kQuestionWidth = kQuestionLabelWidth;
-  constexpr int kOptionWidth = kOptionLabelWidth;
   bool all_fit = true;
   for (int i = 1; i < argc; ++i) {
     std::ifstream in(argv[i]);
@@ -42,17 +37,18 @@ int main(int argc, char** argv) {
       const auto fields = SplitTabs(line);
       if (fields.size() < 5)
         continue;
-      const int question_lines = CountWrappedLines(question_font, kQuestionWidth, fields[0]);
-      if (question_lines > kQuestionLabelLines) {
-        std::cout << argv[i] << ':' << number << ": question takes " << question_lines
-                  << " lines: " << fields[0] << '\n';
+      if (!FitsLabel(LabelKind::Question, fields[0])) {
+        std::cout << argv[i] << ':' << number << ": question does not fit " << kQuestionLabelLines
+                  << " lines, only its first " << FittingCharacters(LabelKind::Question, fields[0])
+                  << " characters do: " << fields[0] << '\n';
         all_fit = false;
       }
-      for (int k = 1; k <= 4; ++k) {
-        const int width = MeasureTextWidth(option_font, fields[k]);
-        if (width > kOptionWidth) {
-          std::cout << argv[i] << ':' << number << ": option " << char('A' + k - 1) << " is "
-                    << width << " twips wide (max " << kOptionWidth << "): " << fields[k] << '\n';
+      for (std::size_t k = 1; k <= 4; ++k) {
+        if (!FitsLabel(LabelKind::Option, fields[k])) {
+          std::cout << argv[i] << ':' << number << ": option " << char('A' + k - 1)
+                    << " does not fit one line, only its first "
+                    << FittingCharacters(LabelKind::Option, fields[k])
+                    << " characters do: " << fields[k] << '\n';
           all_fit = false;
         }
       }

@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "media/recording_sound_output.h"
+#include "scratch_folder.h"
 #include "screen_scenes.h"
 #include "toolkit/headless_platform.h"
 #include "toolkit/picture_cache.h"
@@ -73,12 +74,10 @@ int main(int argc, char** argv) {
   if (form_name.empty() || out.empty())
     return Usage();
 
-  // State files go to a scratch folder: painting must not touch a real game.
-  const auto scratch = std::filesystem::temp_directory_path() / "tallerion-paint-screen";
-  std::filesystem::create_directories(scratch);
+  const tools::ScratchFolder scratch;
   HeadlessPlatform platform(0.0);
   RecordingSoundOutput sound(platform);
-  App app(platform, sound, scratch);
+  App app(platform, sound, scratch.Path());
   tools::SeededRandom random(2026);
   app.UseRandomSource(random);
   Form* entered = nullptr;

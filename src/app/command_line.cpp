@@ -78,12 +78,13 @@ std::string HelpText() {
   return Tr(
       "Usage: tallerion [OPTION]... [FILE]\n"
       "A Hungarian quiz game: fifteen questions, a prize ladder and three lifelines.\n"
-      "FILE, or --questions FILE, plays a question set of your own (CSV or TSV).\n"
+      "FILE, or --questions FILE, plays a question set of your own (.xlsx, .ods, CSV or TSV).\n"
       "\n"
       "  --window                   start in a window instead of full screen\n"
       "  --questions FILE           play the questions of FILE instead of the built-in ones\n"
       "  --check-questions FILE     check a question set, report its faults and exit\n"
-      "  --export-questions FILE    write the built-in questions to FILE as CSV and exit\n"
+      "  --export-questions FILE    write the built-in questions to FILE and exit; a name\n"
+      "                             ending in .xlsx gets a workbook, any other CSV\n"
       "  --help                     show this help and exit\n"
       "  --version                  show the version and exit\n");
 }

@@ -1,5 +1,6 @@
 #include "app/game_folders.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,21 +28,36 @@ void MakeFolders(const fs::path& folder) {
   fs::path built;
   for (const fs::path& part : folder) {
     built /= part;
-    if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST)
-      throw FolderError(
-          Tr("cannot create the state folder {1}: {2}", {folder.string(), std::strerror(errno)}));
+    if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
+      const int failure = errno;
+      throw StateFolderError(
+          Tr("cannot create the state folder {1}: {2}", {folder.string(), std::strerror(failure)}),
+          folder, failure);
+    }
   }
   std::error_code error;
   if (!fs::is_directory(folder, error))
-    throw FolderError(
+    throw StateFolderError(
         Tr("cannot create the state folder {1}: something else of that name is in the way",
-           {folder.string()}));
-  if (::access(folder.c_str(), W_OK | X_OK) != 0)
-    throw FolderError(
-        Tr("cannot write to the state folder {1}: {2}", {folder.string(), std::strerror(errno)}));
+           {folder.string()}),
+        folder, 0);
+  if (const int failure = WriteErrorIn(folder); failure != 0)
+    throw StateFolderError(
+        Tr("cannot write to the state folder {1}: {2}", {folder.string(), std::strerror(failure)}),
+        folder, failure);
 }
 
 }  // namespace
+
+int WriteErrorIn(const fs::path& folder) {
+  const fs::path probe = folder / (".tallerion-probe-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return 0;
+}
 
 std::vector<fs::path> DataFolderCandidates(const fs::path& program) {
   const fs::path folder = program.parent_path();
@@ -83,9 +99,17 @@ GameFolders FindGameFolders(const fs::path& program, const fs::path& working_dir
       tried += (tried.empty() ? "" : ", ") + folder.string();
     throw FolderError(Tr("cannot find the game's pictures and sounds; looked in {1}", {tried}));
   }
-  if (data == program.parent_path())
-    return {data, working_directory, false};
-  return {data, PlayerStateFolder(xdg_state_home, home), true};
+  if (data != program.parent_path())
+    return {data, PlayerStateFolder(xdg_state_home, home), true, {}};
+  // A game whose state files cannot be written judges every answer wrong (the right letter
+  // reads back empty), so it moves to a folder it can write to.
+  const int failure = WriteErrorIn(working_directory);
+  if (failure == 0)
+    return {data, working_directory, false, {}};
+  const fs::path state = PlayerStateFolder(xdg_state_home, home);
+  return {data, state, false,
+          Tr("cannot write to the folder {1} ({2}); the state files go to {3}",
+             {working_directory.string(), std::strerror(failure), state.string()})};
 }
 
 }  // namespace tallerion

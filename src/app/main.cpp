@@ -3,7 +3,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -16,6 +15,7 @@
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
 #include "media/mixer_sound_output.h"
+#include "questions/set_export.h"
 #include "screens/main_menu.h"
 #include "screens/menu_question_set.h"
 #include "toolkit/sdl_platform.h"
@@ -29,32 +29,57 @@ constexpr int kUsageError = 2;
 int CheckQuestions(const std::string& file) {
   using namespace tallerion;
   const SetReading reading = ReadQuestionSetFile(file);
-  for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+  for (const std::string& line : SetReport(reading, Language::Player))
     std::cout << file << ": " << line << '\n';
   return reading.set ? 0 : 1;
 }
 
-// --export-questions: the built-in bank as a question-set file; never over an existing file.
+// --export-questions: the built-in bank as an .xlsx workbook or a CSV file, by the name's
+// extension; never over an existing file, and never half a file.
 int ExportQuestions(const std::string& file) {
   using namespace tallerion;
-  std::error_code error;
-  if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+  const QuestionSet bank;
+  const std::error_code error = ExportQuestionSet(bank, file);
+  if (error == std::errc::file_exists) {
     std::cerr << "tallerion: " << Tr("'{1}' already exists; name a new file", {file}) << '\n';
     return 1;
   }
-  const QuestionSet bank;
-  std::ofstream out(file, std::ios::binary);
-  out << WriteQuestionSet(bank);
-  out.close();
-  if (!out) {
-    std::cerr << "tallerion: " << Tr("cannot write '{1}': {2}", {file, std::strerror(errno)})
-              << '\n';
+  if (error) {
+    std::cerr << "tallerion: " << Tr("cannot write '{1}': {2}", {file, error.message()}) << '\n';
     return 1;
   }
   std::cout << Tr("{1}: the built-in {2} questions are written",
                   {file, std::to_string(bank.Count())})
             << '\n';
   return 0;
+}
+
+// Why a state folder cannot be written, as a player reads it on the screen.
+std::string StateFolderReason(int error) {
+  switch (error) {
+    case 0:
+      return "a helyén valami más áll, nem mappa";
+    case EACCES:
+    case EPERM:
+      return "nincs jogod írni bele";
+    case EROFS:
+      return "csak olvasható lemezen van";
+    case ENOSPC:
+    case EDQUOT:
+      return "betelt a lemez";
+    default:
+      return std::strerror(error);
+  }
+}
+
+// Started from a desktop's menu, standard error is seen by nobody: a game that cannot start
+// for want of a state folder says so on the screen too.
+void ShowStateFolderFault(const tallerion::StateFolderError& error) {
+  tallerion::ShowStartMessage(
+      tallerion::kProgramTitle,
+      "A játék nem tudja hová menteni az állását, ezért nem indul el.\n\nA(z) „" +
+          error.folder.string() + "” mappa nem írható: " + StateFolderReason(error.error) +
+          ".\n\nAdj írási jogot a mappához, vagy indítsd a játékot egy írható mappából.");
 }
 
 }  // namespace
@@ -99,23 +124,30 @@ int main(int argc, char** argv) {
     if (!command_line.questions.empty()) {
       SetReading reading = ReadQuestionSetFile(command_line.questions);
       if (reading.set) {
+        // A set that plays may still have been read differently from what was meant.
+        for (const std::string& line : SetNotes(reading, Language::Player))
+          std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
         questions = std::move(reading.set);
       } else {
-        for (const std::string& line : SetReport(reading, Language::Player, kReportedFaults))
+        for (const std::string& line : SetReport(reading, Language::Player))
           std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
         refused = std::move(reading);
       }
     }
     const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),
                                                 std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-    // An installed game works in the player's state folder, never in the install prefix.
-    if (folders.installed)
+    if (!folders.notice.empty())
+      std::cerr << "tallerion: " << folders.notice << '\n';
+    // An installed game works in the player's state folder, never in the install prefix; so
+    // does one whose working directory cannot be written to.
+    if (folders.state != std::filesystem::current_path())
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
     auto first_frame = screens::Form1::FirstFrameNeeds();
-    SdlPlatform platform(std::string(kProgramTitle), pictures,
-                         {std::move(first_frame.pictures), std::move(first_frame.fonts)},
-                         !command_line.window);
+    SdlPlatform platform(
+        std::string(kProgramTitle), pictures,
+        {std::move(first_frame.pictures), std::move(first_frame.fonts)}, !command_line.window,
+        std::string("tallerion: ") + Tr("the connection to the display was lost."));
     platform.SetWindowIcon(pictures / "title-logo.svg");
     MixerSoundOutput sound(folders.data);
     App app(platform, sound, folders.state);
@@ -127,6 +159,10 @@ int main(int argc, char** argv) {
     app.Run();
   } catch (const ProgramExit&) {
     return 0;
+  } catch (const StateFolderError& error) {
+    std::cerr << "tallerion: " << error.what() << '\n';
+    ShowStateFolderFault(error);
+    return 1;
   } catch (const FolderError& error) {
     std::cerr << "tallerion: " << error.what() << '\n';
     return 1;

@@ -11,29 +11,59 @@ constexpr int kChannel = 0;
 }
 
 MixerSoundOutput::MixerSoundOutput(std::filesystem::path directory)
-    : directory_(std::move(directory)) {
+    : directory_(std::move(directory)),
+      retry_(*this, [] { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  audio_started_ = true;
+  // A machine without a device at start plays silently for the whole run: asking again would
+  // only repeat the sound library's complaints.
+  if (!Open()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_started_ = false;
     return;
   }
+  SDL_AddEventWatch(OnEvent, this);
+}
+
+MixerSoundOutput::~MixerSoundOutput() {
+  if (!audio_started_)
+    return;
+  SDL_DelEventWatch(OnEvent, this);
+  Close();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerSoundOutput::OnEvent(void* self, SDL_Event* event) {
+  // Called on the thread that found the device gone.
+  if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.iscapture == 0)
+    static_cast<MixerSoundOutput*>(self)->retry_.Lost();
+  return 1;
+}
+
+bool MixerSoundOutput::Open() {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+    return false;
   open_ = true;
+  ++openings_;
   Mix_AllocateChannels(1);
   Mix_ReserveChannels(1);
   alert_wav_ = AlertToneWav();
   alert_.reset(Mix_LoadWAV_RW(
       SDL_RWFromConstMem(alert_wav_.data(), static_cast<int>(alert_wav_.size())), 1));
+  SetMuted(muted_);
+  return true;
 }
 
-MixerSoundOutput::~MixerSoundOutput() {
+void MixerSoundOutput::Close() {
   if (!open_)
     return;
+  // Loaded sounds are in the old device's format; they are loaded again for a new one.
   Mix_HaltChannel(-1);
   chunks_.clear();
   alert_.reset();
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
 }
 
 Mix_Chunk* MixerSoundOutput::Chunk(std::string_view file) {
@@ -50,7 +80,7 @@ Mix_Chunk* MixerSoundOutput::Chunk(std::string_view file) {
 }
 
 bool MixerSoundOutput::Play(std::string_view file, bool loop) {
-  if (!open_)
+  if (!audio_started_ || !retry_.Ready() || !open_)
     return true;
   Mix_Chunk* chunk = Chunk(file);
   if (chunk == nullptr)
@@ -68,6 +98,7 @@ bool MixerSoundOutput::Stop() {
 }
 
 void MixerSoundOutput::SetMuted(bool muted) {
+  muted_ = muted;
   if (open_)
     Mix_Volume(kChannel, muted ? 0 : MIX_MAX_VOLUME);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "media/device_retry.h"
 #include "media/sound_output.h"
 
 namespace tallerion {
@@ -19,8 +21,10 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 
 // SDL2_mixer with one reserved channel: playing on it halts whatever it played before, which
 // is exactly "one sound at a time". WAV files come from the game's directory and are kept once
-// loaded. Without an audio device everything is accepted and nothing sounds.
-class MixerSoundOutput : public SoundOutput {
+// loaded. Without an audio device everything is accepted and nothing sounds. A device that goes
+// away while the game runs is asked for again now and then, and sound comes back with the next
+// sound once it is there.
+class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
  public:
   explicit MixerSoundOutput(std::filesystem::path directory);
   ~MixerSoundOutput() override;
@@ -33,12 +37,21 @@ class MixerSoundOutput : public SoundOutput {
   void SetMuted(bool muted) override;
 
   bool HasDevice() const { return open_; }
+  // How many times a device was opened in this run: once, plus once per comeback.
+  int Openings() const { return openings_; }
 
  private:
+  bool Open() override;
+  void Close() override;
   Mix_Chunk* Chunk(std::string_view file);
+  static int OnEvent(void* self, SDL_Event* event);
 
   std::filesystem::path directory_;
+  bool audio_started_ = false;
   bool open_ = false;
+  bool muted_ = false;
+  int openings_ = 0;
+  DeviceRetry retry_;
   std::map<std::string, ChunkPtr, std::less<>> chunks_;
   std::vector<std::uint8_t> alert_wav_;
   ChunkPtr alert_;

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "questions/utf8_text.h"
+#include "questions/question_row_checks.h"
 
 namespace tallerion {
 
@@ -50,10 +50,6 @@ std::string Hex(unsigned value, int digits) {
   return out;
 }
 
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 std::string HeaderFault(std::string_view header) {
   std::string message = "wrong header, expected \"question<TAB>A<TAB>B<TAB>C<TAB>D<TAB>correct\"";
   if (header.starts_with("\xEF\xBB\xBF")) {
@@ -64,23 +60,22 @@ std::string HeaderFault(std::string_view header) {
   return message;
 }
 
-// The fault of one field's text, if any: bad UTF-8 first, since nothing else can be judged then.
+// The fault of one field's text, if any, in the words of the build's report.
 std::optional<std::string> FieldFault(std::string_view name, std::string_view text) {
+  const auto fault = CheckCellText(text);
+  if (!fault)
+    return std::nullopt;
   const std::string prefix(name);
-  if (const auto offset = FindInvalidUtf8(text)) {
-    return prefix + " is not valid UTF-8 (byte 0x" +
-           Hex(static_cast<unsigned char>(text[*offset]), 2) + " at byte " +
-           std::to_string(*offset + 1) + ")";
-  }
-  if (const auto control = FindControlCharacter(text)) {
-    std::string message = prefix + " contains control character U+" + Hex(*control, 4);
-    if (*control == U'\r') {
-      message += " (CR)";
-    }
-    return message;
-  }
-  if (IsBlank(text)) {
-    return prefix + " is empty";
+  switch (fault->kind) {
+    case TextFault::Kind::InvalidUtf8:
+      return prefix + " is not valid UTF-8 (byte 0x" +
+             Hex(static_cast<unsigned char>(text[fault->offset]), 2) + " at byte " +
+             std::to_string(fault->offset + 1) + ")";
+    case TextFault::Kind::ControlCharacter:
+      return prefix + " contains control character " + CodePointName(fault->character) +
+             (fault->character == U'\r' ? " (CR)" : "");
+    case TextFault::Kind::Empty:
+      return prefix + " is empty";
   }
   return std::nullopt;
 }
@@ -104,16 +99,14 @@ std::vector<std::string> RowFaults(const std::vector<std::string_view>& fields, 
     }
   }
   const std::string_view letter = fields[5];
-  if (usable[5] && (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'D')) {
+  if (usable[5] && !CorrectLetter(letter, false)) {
     faults.push_back("correct letter must be A, B, C or D, found \"" + std::string(letter) + "\"");
   }
-  for (std::size_t j = 0; j < 4; ++j) {
-    for (std::size_t k = j + 1; k < 4; ++k) {
-      if (usable[j + 1] && usable[k + 1] &&
-          ComparisonKey(fields[j + 1]) == ComparisonKey(fields[k + 1])) {
-        faults.push_back(OptionPairFault(j, k, fields[j + 1]));
-      }
-    }
+  const RowOptions options{fields[1], fields[2], fields[3], fields[4]};
+  const UsableOptions usable_options{usable[1], usable[2], usable[3], usable[4]};
+  for (std::size_t k = 1; k < 4; ++k) {
+    if (const auto earlier = EarlierEqualOption(options, usable_options, k))
+      faults.push_back(OptionPairFault(*earlier, k, options[k]));
   }
   if (usable[0]) {
     const auto [first, inserted] = question_lines.try_emplace(ComparisonKey(fields[0]), line);
@@ -174,39 +167,6 @@ LevelCheck CheckLevelText(std::string_view text, int expected_rows) {
 
 std::string FormatFault(std::string_view file_name, const BankFault& fault) {
   return std::string(file_name) + ":" + std::to_string(fault.line) + ": " + fault.message;
-}
-
-std::string ComparisonKey(std::string_view text) {
-  std::string key;
-  key.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1])
-                                          : static_cast<unsigned char>(0);
-    if (byte == ' ') {
-      continue;
-    }
-    if (byte == 0xC2 && next == 0xA0) {  // no-break space
-      ++i;
-      continue;
-    }
-    if (byte >= 'A' && byte <= 'Z') {
-      key += static_cast<char>(byte + ('a' - 'A'));
-      continue;
-    }
-    // Latin-1 capitals U+00C0..U+00DE (but not the multiplication sign) and Ő, Ű: the lower-case
-    // letter is the next code point up, in the same lead byte.
-    const bool latin1_capital = byte == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97;
-    const bool double_acute_capital = byte == 0xC5 && (next == 0x90 || next == 0xB0);
-    if (latin1_capital || double_acute_capital) {
-      key += static_cast<char>(byte);
-      key += static_cast<char>(latin1_capital ? next + 0x20 : next + 1);
-      ++i;
-      continue;
-    }
-    key += static_cast<char>(byte);
-  }
-  return key;
 }
 
 }  // namespace tallerion

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "questions/question_row_checks.h"
+
 namespace tallerion {
 
 // One question row of a level file, fields as written: question, options A to D, correct letter.
@@ -34,9 +36,5 @@ LevelCheck CheckLevelText(std::string_view text, int expected_rows);
 
 // "level-03.tsv:12: expected 6 tab-separated fields, found 5"
 std::string FormatFault(std::string_view file_name, const BankFault& fault);
-
-// The form in which two texts count as the same question or option: blanks dropped, letters
-// (including the accented Hungarian capitals) in lower case.
-std::string ComparisonKey(std::string_view text);
 
 }  // namespace tallerion

@@ -13,32 +13,40 @@ namespace {
 struct Collector {
   CsvRows result;
   CsvRow row;
-  int line = 1;
   bool row_pending = true;  // the next byte that is not a line end starts a row
 };
 
-std::string Cell(std::string_view raw) {
-  std::string cell;
-  cell.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' || raw[i] == '\n') {
-      if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
-        ++i;
-      cell += ' ';
-    } else {
-      cell += raw[i];
+// Counts records as a spreadsheet does: a line end outside quotes ends one (CR LF once), a line
+// break inside a quoted cell does not.
+class RecordCounter {
+ public:
+  void Take(char byte) {
+    if (byte == '"') {
+      quoted_ = !quoted_;
+    } else if (!quoted_ && (byte == '\r' || (byte == '\n' && previous_ != '\r'))) {
+      ++row_;
+      field_ = 0;
+    } else if (!quoted_ && byte == separator_) {
+      ++field_;
     }
+    previous_ = byte;
   }
-  const std::size_t first = cell.find_first_not_of(' ');
-  if (first == std::string::npos)
-    return {};
-  return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
-}
+  explicit RecordCounter(char separator) : separator_(separator) {}
+  int row() const { return row_; }
+  int field() const { return field_; }
+
+ private:
+  char separator_;
+  bool quoted_ = false;
+  char previous_ = 0;
+  int row_ = 1;
+  int field_ = 0;
+};
 
 void EndField(void* data, std::size_t size, void* context) {
   auto& collector = *static_cast<Collector*>(context);
-  collector.row.fields.push_back(data == nullptr ? std::string()
-                                                 : Cell({static_cast<const char*>(data), size}));
+  collector.row.fields.push_back(
+      data == nullptr ? std::string() : std::string(static_cast<const char*>(data), size));
 }
 
 void EndRow(int /*terminator*/, void* context) {
@@ -82,26 +90,35 @@ class Parser {
 CsvRows ParseCsv(std::string_view text, char separator) {
   Parser parser(separator);
   Collector collector;
-  // Fed a byte at a time, so that each row knows the line it starts on.
+  RecordCounter counter(separator);
+  // Fed a byte at a time, so that each row knows the record it is.
   for (const char byte : text) {
     if (collector.row_pending && byte != '\r' && byte != '\n') {
-      collector.row.line = collector.line;
+      collector.row.row = counter.row();
       collector.row_pending = false;
     }
     if (csv_parse(parser.get(), &byte, 1, EndField, EndRow, &collector) != 1) {
-      collector.result.quote_fault_line = collector.line;
+      collector.result.quote_fault_row = counter.row();
       return std::move(collector.result);
     }
-    if (byte == '\n')
-      ++collector.line;
+    counter.Take(byte);
   }
   if (csv_fini(parser.get(), EndField, EndRow, &collector) != 0)
-    collector.result.quote_fault_line = collector.row.line;
+    collector.result.quote_fault_row = collector.row.row;
   return std::move(collector.result);
+}
+
+CsvPlace PlaceOf(std::string_view text, std::size_t offset, char separator) {
+  RecordCounter counter(separator);
+  for (const char byte : text.substr(0, offset))
+    counter.Take(byte);
+  return {.row = counter.row(), .field = counter.field()};
 }
 
 char FindSeparator(std::string_view text) {
   std::array<std::pair<char, int>, 3> counts{{{';', 0}, {',', 0}, {'\t', 0}}};
+  // The header is the first line with anything on it; blank lines above it are empty rows.
+  text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
   bool quoted = false;
   for (const char c : text) {
     if (c == '"') {

@@ -14,6 +14,9 @@ enum class LabelKind { Question, Option };
 
 inline constexpr int kQuestionLabelWidth = 7455;
 inline constexpr int kQuestionLabelLines = 2;
+// The option labels of A and C are 2655 wide, those of B and D 2535. Every option is held to the
+// narrower: one limit for all four, so a text that fits stays fitting when a teacher moves it to
+// another letter, and a report gives one number for every answer.
 inline constexpr int kOptionLabelWidth = 2535;
 Font LabelFont(LabelKind kind);
 

@@ -22,7 +22,9 @@ int DrawSlot(int level, const std::function<double()>& uniform) {
 
 int DrawSlotUpTo(int last, const std::function<double()>& uniform) {
   if (last < kFirstSlot || last > kFirstSlot - 1 + kMaxQuestionsPerLevel)
-    throw std::out_of_range("last slot " + std::to_string(last) + " is not in 10..66");
+    throw std::out_of_range("last slot " + std::to_string(last) + " is not in " +
+                            std::to_string(kFirstSlot) + ".." +
+                            std::to_string(kFirstSlot - 1 + kMaxQuestionsPerLevel));
   for (;;) {
     const int group = Below(5, uniform());
     if (group < 1 || group > 4)

@@ -15,7 +15,8 @@ namespace {
 
 std::size_t LevelIndex(int level) {
   if (level < 1 || level > kLevelCount)
-    throw std::out_of_range("question level " + std::to_string(level) + " is not in 1..15");
+    throw std::out_of_range("question level " + std::to_string(level) + " is not in 1.." +
+                            std::to_string(kLevelCount));
   return static_cast<std::size_t>(level - 1);
 }
 
@@ -43,7 +44,9 @@ QuestionSet::QuestionSet(std::string name, std::vector<SetQuestion> questions) {
   }
   for (const auto& level : data->levels) {
     if (level.empty() || level.size() > kMaxQuestionsPerLevel)
-      throw std::invalid_argument("a question set needs 1 to 57 questions at every level");
+      throw std::invalid_argument("a question set needs 1 to " +
+                                  std::to_string(kMaxQuestionsPerLevel) +
+                                  " questions at every level");
   }
   data->count = static_cast<int>(data->owned.size());
   data_ = std::move(data);

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "questions/question_bank.h"
+#include "questions/question_draw.h"
 
 namespace tallerion {
 
-// The most questions a set may have at one level: slots 10 to 66 stay below the draw's smallest
-// bound, so every question of the level stays equally likely.
-inline constexpr int kMaxQuestionsPerLevel = 57;
+// The most questions a set may have at one level: its slots, numbered from 10, stay below the
+// draw's smallest bound, so every question of the level stays equally likely.
+inline constexpr int kMaxQuestionsPerLevel =
+    *std::min_element(kDrawBounds.begin(), kDrawBounds.end()) - kFirstSlot;
+static_assert(kMaxQuestionsPerLevel == 57, "the README and the manual say 57 questions a level");
 
 // One question of a set read from a file, level 1..15, already checked.
 struct SetQuestion {

@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "questions/question_set_reader.h"
+#include "questions/question_set_columns.h"
+#include "questions/question_set_writer.h"
 
 namespace tallerion {
 
@@ -21,7 +22,7 @@ void AppendField(std::string& out, std::string_view field) {
   out += quoted;
 }
 
-void AppendRow(std::string& out, const std::array<std::string_view, 7>& fields) {
+void AppendRow(std::string& out, const std::array<std::string_view, kColumnCount>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0)
       out += ';';
@@ -34,7 +35,10 @@ void AppendRow(std::string& out, const std::array<std::string_view, 7>& fields) 
 
 std::string WriteQuestionSet(const QuestionSet& set) {
   std::string out = "\xEF\xBB\xBF";
-  AppendRow(out, {"szint", "kérdés", "A", "B", "C", "D", "helyes"});
+  std::array<std::string_view, kColumnCount> header;
+  for (std::size_t c = 0; c < kColumnCount; ++c)
+    header[c] = kColumnNames[c].hungarian;
+  AppendRow(out, header);
   for (int level = 1; level <= kLevelCount; ++level) {
     const std::string number = std::to_string(level);
     for (int slot = kFirstSlot; slot <= set.LastSlot(level); ++slot) {

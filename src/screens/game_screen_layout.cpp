@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "questions/label_fit.h"
 #include "screens/prize_ladder.h"
 
 namespace tallerion::screens {
@@ -23,8 +24,9 @@ constexpr std::uint32_t kDesktop = 0x80000001;
 constexpr std::uint32_t kHighlight = 0x8000000D;
 
 const Font kLetterFont{.face = "Times New Roman", .points = 18, .bold = true};
-const Font kOptionFont{.face = "MS Sans Serif", .points = 9.75, .bold = true};
-const Font kQuestionFont{.face = "Times New Roman", .points = 12, .bold = true};
+// The question and option labels are the ones a set's texts are measured against.
+const Font kOptionFont = LabelFont(LabelKind::Option);
+const Font kQuestionFont = LabelFont(LabelKind::Question);
 // The poll's header sets each letter before its percentage with runs of blanks, and a
 // percentage may be as wide as "100%". In a narrow face, with blanks wide enough to carry each
 // letter past the percentage before it, every letter keeps a gap on both sides.
@@ -283,12 +285,13 @@ void AddCornerCovers(Form& form, LineNamer& names) {
 
 void AddQuestionAndOptions(Form& form) {
   form.Add(LabelSpec{.name = "Label6",
-                     .box = {1080, 4200, 7455, 615},
+                     .box = {1080, 4200, kQuestionLabelWidth, 615},
                      .font = kQuestionFont,
                      .fore = VbColour(kHighlight),
                      .transparent = true,
                      .alignment = Alignment::Centre});
-  // Each option's text label lies over its letter label.
+  // Each option's text label lies over its letter label. B's and D's are the narrower ones, of
+  // the width every option is measured against (see label_fit.h).
   struct TextRow {
     const char* name;
     Rect box;
@@ -297,9 +300,9 @@ void AddQuestionAndOptions(Form& form) {
   };
   constexpr std::array<TextRow, 4> kTexts{{
       {"Label7", {1680, 5400, 2655, 255}, 0x80000012, 0x80000005},
-      {"Label8", {6000, 5400, 2535, 255}, 0x80000007, kWhite},
+      {"Label8", {6000, 5400, kOptionLabelWidth, 255}, 0x80000007, kWhite},
       {"Label9", {1680, 6360, 2655, 255}, kBlack, kWhite},
-      {"Label10", {6000, 6360, 2535, 255}, kBlack, kWhite},
+      {"Label10", {6000, 6360, kOptionLabelWidth, 255}, kBlack, kWhite},
   }};
   for (const TextRow& row : kTexts) {
     form.Add(LabelSpec{.name = row.name,

@@ -1,6 +1,8 @@
 #include "screens/menu_question_set.h"
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "app/question_set_report.h"
@@ -105,6 +107,28 @@ std::string Join(const std::vector<std::string>& points, std::size_t from, std::
   return text;
 }
 
+constexpr std::string_view kCloseHint = "Kattintson, vagy nyomjon meg egy billentyűt.";
+
+std::string Joined(const std::string& heading, const std::vector<std::string>& lines,
+                   std::string_view ending) {
+  std::string text = heading + "\n";
+  for (const std::string& line : lines)
+    text += "\n" + line;
+  return text + "\n\n" + std::string(ending);
+}
+
+// The notice lists as many faults and warnings as its panel holds below the title, counts the
+// rest, and is only as large as its text.
+void ShowNotice(App& app, const std::string& heading, const SetReading& reading,
+                std::string_view ending) {
+  const auto fits = [&](const std::vector<std::string>& lines) {
+    return NoticeFits(Joined(heading, lines, ending), kNoticeFont, kNoticeSpace);
+  };
+  OpenNotice(app, LayOutNotice(
+                      Joined(heading, FittingSetReport(reading, Language::Hungarian, fits), ending),
+                      kNoticeFont, kNoticeSpace));
+}
+
 }  // namespace
 
 LabelSpec QuestionSetLineSpec() {
@@ -176,15 +200,11 @@ void ShowQuestionSetLine(Form1& menu, const QuestionSet& questions) {
 }
 
 void ShowRefusedSet(App& app, const std::string& path, const SetReading& reading) {
-  std::vector<std::string> faults;
-  for (const SetFault& fault : reading.faults)
-    faults.push_back(DescribeFault(fault, Language::Hungarian));
-  const std::string heading = "Ez a kérdéssor nem játszható: " + DisplayName(path);
-  const std::string closing =
-      std::string(app.Questions().BuiltIn() ? "A játék a beépített kérdésekkel megy tovább."
-                                            : "A játék az eddigi kérdésekkel megy tovább.") +
-      "\nKattintson, vagy nyomjon meg egy billentyűt.";
-  OpenNotice(app, LayOutNotice(heading, faults, closing, kNoticeFont, kNoticeSpace));
+  const std::string going_on = app.Questions().BuiltIn()
+                                   ? "A játék a beépített kérdésekkel megy tovább."
+                                   : "A játék az eddigi kérdésekkel megy tovább.";
+  ShowNotice(app, "Ez a kérdéssor nem játszható: " + DisplayName(path), reading,
+             going_on + "\n" + std::string(kCloseHint));
 }
 
 void DropQuestionSet(App& app, const std::string& path) {
@@ -196,6 +216,9 @@ void DropQuestionSet(App& app, const std::string& path) {
     return;
   }
   CloseNotice(app);
+  // A set that plays may still have been read differently from what was meant: say so.
+  if (!SetNotes(reading, Language::Hungarian).empty())
+    ShowNotice(app, "Saját kérdések: " + DisplayName(path), reading, kCloseHint);
   app.UseQuestions(std::move(*reading.set));
   ShowQuestionSetLine(app.Form1(), app.Questions());
 }

@@ -102,7 +102,8 @@ cairo_surface_t* PictureCache::FittedRaster(const std::string& name, int pixel_w
 cairo_surface_t* PictureCache::Render(RasterKey key, Handle& handle, int pixel_width,
                                       int pixel_height, bool stretch) {
   SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixel_width, pixel_height));
-  cairo_t* cr = cairo_create(surface.get());
+  const CairoPtr context(cairo_create(surface.get()));
+  cairo_t* cr = context.get();
   RsvgRectangle viewport{0, 0, static_cast<double>(pixel_width), static_cast<double>(pixel_height)};
   if (stretch) {
     // Scaled on each axis on its own: a document renders keeping its proportions.
@@ -113,7 +114,6 @@ cairo_surface_t* PictureCache::Render(RasterKey key, Handle& handle, int pixel_w
   if (!rsvg_handle_render_document(handle.svg.get(), cr, &viewport, &error)) {
     Report("draw", key.name, error);
   }
-  cairo_destroy(cr);
   cairo_surface_t* raw = surface.get();
   rasters_.emplace(std::move(key), std::move(surface));
   return raw;

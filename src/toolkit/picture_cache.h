@@ -16,6 +16,11 @@ struct CairoSurfaceDeleter {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
+struct CairoContextDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+// A drawing context that goes with its scope, also when painting throws.
+using CairoPtr = std::unique_ptr<cairo_t, CairoContextDeleter>;
 
 // The SVG pictures of the game, parsed once and rasterised once per screen scale, so a repaint
 // only copies pixels. A missing or broken picture paints nothing and is reported once.

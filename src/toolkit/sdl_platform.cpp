@@ -1,6 +1,7 @@
 #include "toolkit/sdl_platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -24,8 +25,13 @@ constexpr int kMinimumHeight = 240;
 }  // namespace
 
 SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up,
-                         bool full_screen)
-    : pictures_(std::move(pictures)), start_counter_(0), counter_frequency_(1.0) {
+                         bool full_screen, std::string lost_display_line)
+    : window_watch_(!lost_display_line.empty() ? std::move(lost_display_line)
+                                               : std::string(program_invocation_short_name) +
+                                                     ": the connection to the display was lost."),
+      pictures_(std::move(pictures)),
+      start_counter_(0),
+      counter_frequency_(1.0) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());
@@ -45,8 +51,9 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // window's pixels can only come through SDL's default, a texture.
   if (driver == "x11")
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // A question-set file dropped on the window reaches the game as a drop event.
-  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+  // A file dropped on the window is a question set; text dragged from an editor is not, and
+  // off, SDL does not copy it at all.
+  SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
   start_counter_ = SDL_GetPerformanceCounter();
   counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   // Created at the desktop's size, so the window is right even where no window manager acts
@@ -59,13 +66,13 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     width = desktop.w;
     height = desktop.h;
   }
-  if (!warm_up.pictures.empty() || !warm_up.fonts.empty()) {
+  WarmUpFonts(std::move(warm_up.fonts));
+  if (!warm_up.pictures.empty()) {
     // Window points equal pixels until a high-DPI screen says otherwise; a wrong guess only
     // costs a second rasterisation.
     const double scale = Viewport::Fit(width, height).scale;
-    prewarm_ = std::thread([this, warm = std::move(warm_up), scale] {
-      pictures_.Prewarm(warm.pictures, scale);
-      WarmUpFonts(warm.fonts);
+    prewarm_ = std::thread([this, pictures = std::move(warm_up.pictures), scale] {
+      pictures_.Prewarm(pictures, scale);
     });
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
@@ -99,6 +106,10 @@ void SdlPlatform::Release() {
   if (prewarm_.joinable())
     prewarm_.join();
   canvas_.reset();
+  // A window destroyed from outside is left as it is: SDL would wait for ever for the news that
+  // it was hidden. What SDL holds for it stays reachable, and the process is ending.
+  if (window_ != nullptr && !window_watch_.MakeSureOfWindow())
+    return;
   if (window_ != nullptr)
     SDL_DestroyWindow(window_);
   window_ = nullptr;
@@ -196,10 +207,13 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       return InputEvent{.type = Type::TextInput, .text = event.text.text};
-    case SDL_DROPFILE: {
-      // SDL hands over the path; it is ours to free.
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+    case SDL_DROPBEGIN:
+    case SDL_DROPCOMPLETE: {
+      // SDL hands over whatever string a drop carries; it is ours to free, whatever the kind.
       const std::unique_ptr<char, decltype(&SDL_free)> file(event.drop.file, SDL_free);
-      if (!file)
+      if (event.type != SDL_DROPFILE || !file)
         return std::nullopt;
       return InputEvent{.type = Type::Drop, .text = file.get()};
     }
@@ -336,7 +350,8 @@ void SdlPlatform::Present(const Desktop& desktop) {
   if (!changed && text_box_ != nullptr)
     only = DeviceRect(text_box_->Box(), w, h);
   const auto paint = [&](cairo_surface_t* surface) {
-    cairo_t* cr = cairo_create(surface);
+    const CairoPtr context(cairo_create(surface));
+    cairo_t* cr = context.get();
     if (only) {
       cairo_rectangle(cr, only->x, only->y, only->w, only->h);
       cairo_clip(cr);
@@ -346,7 +361,6 @@ void SdlPlatform::Present(const Desktop& desktop) {
     } else {
       PaintEmpty(cr, w, h);
     }
-    cairo_destroy(cr);
     cairo_surface_flush(surface);
   };
   // Where the window's pixels are laid out as Cairo's, paint straight into them: no second
@@ -355,12 +369,13 @@ void SdlPlatform::Present(const Desktop& desktop) {
                             target->format->format == SDL_PIXELFORMAT_ARGB8888) &&
                            target->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
   if (same_layout && SDL_LockSurface(target) == 0) {
+    // Unlocked however the paint ends, after the view onto its pixels has gone.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_UnlockSurface)> lock(target,
+                                                                          SDL_UnlockSurface);
     canvas_.reset();
-    SurfacePtr view(cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
-                                                        CAIRO_FORMAT_RGB24, w, h, target->pitch));
+    const SurfacePtr view(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(target->pixels), CAIRO_FORMAT_RGB24, w, h, target->pitch));
     paint(view.get());
-    view.reset();
-    SDL_UnlockSurface(target);
   } else {
     if (canvas_ == nullptr || cairo_image_surface_get_width(canvas_.get()) != w ||
         cairo_image_surface_get_height(canvas_.get()) != h) {
@@ -387,6 +402,12 @@ std::string SdlPlatform::ClipboardText() {
   std::string copy = text != nullptr ? text : "";
   SDL_free(text);
   return copy;
+}
+
+void ShowStartMessage(std::string_view title, std::string_view text) {
+  const std::string t(title);
+  const std::string m(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), m.c_str(), nullptr);
 }
 
 void SdlPlatform::ShowMessage(std::string_view title, std::string_view text) {

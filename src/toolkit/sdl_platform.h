@@ -41,9 +41,10 @@ class SdlPlatform : public Platform {
   };
 
   // Opens full screen, or as a resizable window of the windowed size. Throws NoDisplay when no
-  // window can be opened, or none that can be drawn in.
+  // window can be opened, or none that can be drawn in. The lost-display line is what the
+  // program says when the display goes away under it (by default in English).
   SdlPlatform(const std::string& title, std::filesystem::path pictures, WarmUp warm_up = {},
-              bool full_screen = true);
+              bool full_screen = true, std::string lost_display_line = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -73,7 +74,7 @@ class SdlPlatform : public Platform {
   // The window as the player last had it out of full screen, to come back to.
   std::optional<SDL_Rect> windowed_;
   PictureCache pictures_;
-  // Owns pictures_ and text layout until it is joined; nothing else touches them before that.
+  // Owns pictures_ until it is joined, which the first paint does before it touches them.
   std::thread prewarm_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;
@@ -89,5 +90,9 @@ class SdlPlatform : public Platform {
   std::uint64_t start_counter_;
   double counter_frequency_;
 };
+
+// A message box before any game window exists, for a fault that stops the start; shows nothing
+// where no display can be had.
+void ShowStartMessage(std::string_view title, std::string_view text);
 
 }  // namespace tallerion

@@ -50,11 +50,10 @@ void SdlPlatform::SetWindowIcon(const std::filesystem::path& svg) {
     return;
   }
   SurfacePtr pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconPixels, kIconPixels));
-  cairo_t* cr = cairo_create(pixels.get());
   // The picture keeps its proportions, centred in the square.
   const RsvgRectangle square{0, 0, kIconPixels, kIconPixels};
-  const bool drawn = rsvg_handle_render_document(handle.get(), cr, &square, &error);
-  cairo_destroy(cr);
+  const bool drawn = rsvg_handle_render_document(
+      handle.get(), CairoPtr(cairo_create(pixels.get())).get(), &square, &error);
   if (!drawn) {
     if (error != nullptr)
       g_error_free(error);

@@ -4,6 +4,10 @@
 #include <glib-object.h>
 #include <pango/pangocairo.h>
 
+#include <future>
+#include <mutex>
+#include <thread>
+
 namespace tallerion {
 
 void GObjectDeleter::operator()(void* object) const {
@@ -21,10 +25,37 @@ struct FontOptionsDeleter {
   void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
 };
 
+// Text layout is not thread-safe. While the fonts are warmed up on their helper thread, that
+// thread alone may lay text out; any other thread that asks waits here until it has finished.
+// The hand-over is in this one place, so no later caller can race the warm-up.
+struct WarmUpGate {
+  std::mutex mutex;
+  std::shared_future<void> done;
+  std::thread::id worker;
+};
+
+WarmUpGate& Gate() {
+  static WarmUpGate gate;
+  return gate;
+}
+
+void AwaitWarmUp() {
+  WarmUpGate& gate = Gate();
+  std::shared_future<void> done;
+  {
+    const std::lock_guard lock(gate.mutex);
+    if (!gate.done.valid() || std::this_thread::get_id() == gate.worker)
+      return;
+    done = gate.done;
+  }
+  done.wait();
+}
+
 // One context for all layout work: identity transform (1 unit = 1 twip), no hinting. Its font
 // map is its own rather than Pango's per-thread default, so fonts loaded by a warm-up on another
 // thread serve the main thread afterwards.
 PangoContext* TwipsContext() {
+  AwaitWarmUp();
   static const std::unique_ptr<PangoFontMap, GObjectDeleter> map(pango_cairo_font_map_new());
   static const std::unique_ptr<PangoContext, GObjectDeleter> context = [] {
     std::unique_ptr<PangoContext, GObjectDeleter> ctx(pango_font_map_create_context(map.get()));
@@ -148,14 +179,26 @@ int MeasureTextWidth(const Font& font, std::string_view text) {
   return PANGO_PIXELS_CEIL(width);
 }
 
-void WarmUpFonts(const std::vector<Font>& fonts) {
-  for (const Font& font : fonts) {
-    int width = 0;
-    int height = 0;
-    // Shaping a sample with the accented letters loads the faces and their fallbacks.
-    pango_layout_get_size(MakeTextLayout(font, 0, Alignment::Left, "Áá Őő Űű Éé").get(), &width,
-                          &height);
-  }
+void WarmUpFonts(std::vector<Font> fonts) {
+  if (fonts.empty())
+    return;
+  WarmUpGate& gate = Gate();
+  const std::lock_guard lock(gate.mutex);
+  gate.done =
+      std::async(std::launch::async, [fonts = std::move(fonts), &gate] {
+        {
+          const std::lock_guard claim(gate.mutex);
+          gate.worker = std::this_thread::get_id();
+        }
+        for (const Font& font : fonts) {
+          int width = 0;
+          int height = 0;
+          // Shaping a sample with the accented letters loads the faces and their
+          // fallbacks.
+          pango_layout_get_size(MakeTextLayout(font, 0, Alignment::Left, "Áá Őő Űű Éé").get(),
+                                &width, &height);
+        }
+      }).share();
 }
 
 }  // namespace tallerion

@@ -38,8 +38,8 @@ WrappedExtent MeasureWrapped(const Font& font, int width_twips, std::string_view
 // The width in twips of the text set on one line, unwrapped.
 int MeasureTextWidth(const Font& font, std::string_view text);
 
-// Loads the fonts ahead of their first use. Text layout is not thread-safe: call this on a helper
-// thread only while no other thread lays out text.
-void WarmUpFonts(const std::vector<Font>& fonts);
+// Loads the fonts ahead of their first use, on a helper thread. Until it has finished, text
+// layout on any other thread waits for it.
+void WarmUpFonts(std::vector<Font> fonts);
 
 }  // namespace tallerion

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
 struct wl_display;
+struct _XDisplay;
 
 namespace tallerion {
 
@@ -18,7 +21,8 @@ namespace tallerion {
 // closes its connections, which reads their last errors about a window already gone.
 class WindowWatch {
  public:
-  WindowWatch();
+  // The line that ends the program when the display is lost.
+  explicit WindowWatch(std::string lost_display_line);
   ~WindowWatch();
   WindowWatch(const WindowWatch&) = delete;
   WindowWatch& operator=(const WindowWatch&) = delete;
@@ -30,6 +34,10 @@ class WindowWatch {
   // True once the window is known to be gone: its destruction was seen, or a request about it
   // failed for want of it.
   bool WindowGone() const;
+  // Asks the window system whether the window is still there, and returns false if it is
+  // known to be gone. Tearing a window down that is gone makes SDL wait forever for the news
+  // that it was hidden.
+  bool MakeSureOfWindow();
   // True once the connection to a Wayland compositor has failed.
   bool ConnectionLost() const;
   // Says in one line that the display was lost and ends the program at once, unwinding nothing:
@@ -38,6 +46,7 @@ class WindowWatch {
 
  private:
   wl_display* wayland_ = nullptr;
+  _XDisplay* x11_ = nullptr;
 };
 
 }  // namespace tallerion

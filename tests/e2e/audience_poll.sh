@@ -15,7 +15,7 @@ fail() {
 
 copy_game "$game_dir"
 # 0.1 px per twip, 160 px bars left and right.
-start_game
+start_game || fail "no game window"
 xdotool mousemove 5 5
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 

@@ -4,7 +4,7 @@
 # bottom line. Usage: drop_file.sh GAME_DIR XDND_DROP
 set -euo pipefail
 game_dir="$1"
-drop="$2"
+drop_tool="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/x_session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -19,22 +19,26 @@ copy_game "$game_dir"
 printf 'szint;kérdés;A;B;C;D;helyes\r\n1;Mi ?;a;b;c;d;E\r\n' >"$work/bad.csv"
 
 # 16:9, so the 4:3 menu is pillarboxed: 0.1 px per twip, 160 px bars left and right.
-start_xvfb 1280x720
-(cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
-GAME_PID=$!
-wait_for_window
+start_game || fail "no game window"
 xdotool mousemove 5 5
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -n 1)"
 
-# The notice's panel, lines of its text on it, and the bottom line where an own set is named.
-panel=(300 480 680 100)
+# Drops a file (or with --text, a piece of text) in the middle of the window.
+drop() {
+  ASAN_OPTIONS=detect_leaks=0 "$drop_tool" "${@:1:$#-1}" "$window" 640 360 "${@: -1}" \
+    $((E2E_DEADLINE - SECONDS)) >/dev/null
+}
+
+# The notice's panel right of its list of faults (short lines, as many as the notice holds), and
+# the bottom line where an own set is named.
+panel=(620 320 360 140)
 line=(400 680 480 26)
 [[ $(colour_share "$work/menu.png" "${line[@]}" white 10) == 0 ]] ||
   fail "the built-in bank names a set on the menu"
 
-ASAN_OPTIONS=detect_leaks=0 "$drop" "$window" 640 360 "$work/bad.csv" >/dev/null || fail "the window took no drop"
-wait_for_colour "$work/notice.png" "${panel[@]}" 'rgb(12,16,64)' 3 0.8 ||
+drop "$work/bad.csv" || fail "the window took no drop"
+wait_for_colour "$work/notice.png" "${panel[@]}" 'rgb(12,16,64)' 3 0.95 ||
   fail "a faulty file shows no notice"
 xdotool key Return
 wait_for_share "$work/closed.png" "${panel[@]}" 'rgb(12,16,64)' 3 '<= 0.6' ||
@@ -42,8 +46,18 @@ wait_for_share "$work/closed.png" "${panel[@]}" 'rgb(12,16,64)' 3 '<= 0.6' ||
 [[ $(colour_share "$work/closed.png" "${line[@]}" white 10) == 0 ]] ||
   fail "a faulty file was taken"
 
-ASAN_OPTIONS=detect_leaks=0 "$drop" "$window" 640 360 "$work/own.csv" >/dev/null || fail "the window took no drop"
+drop "$work/own.csv" || fail "the window took no drop"
 wait_for_colour "$work/own.png" "${line[@]}" white 10 0.03 ||
   fail "a good file is not named on the menu"
-kill -0 "$GAME_PID" || fail "the game ended"
-echo "drops: a faulty file shows its faults until a key; a good one is named on the menu"
+# Text dragged from an editor is no set: nothing changes, and the text is not kept.
+drop --text "szint;kérdés" || fail "the window took no text drop"
+wait_for_colour "$work/after-text.png" "${line[@]}" white 10 0.03 || fail "a text drop dropped the set"
+(($(echo "$(colour_share "$work/after-text.png" "${panel[@]}" 'rgb(12,16,64)' 3) < 0.6" | bc -l))) ||
+  fail "a text drop shows a notice"
+# A desktop's logout: the game ends as a close ends it, and the leak checker has its say.
+kill -TERM "$GAME_PID"
+wait_for_game_end || fail "the game did not end on SIGTERM"
+[[ $GAME_STATUS -eq 0 ]] || fail "exit status $GAME_STATUS after SIGTERM"
+! grep -q 'LeakSanitizer' "$work/stderr.txt" || fail "leaks: $(cat "$work/stderr.txt")"
+echo "drops: a faulty file shows its faults until a key; a good one is named on the menu;" \
+  "text is passed over and not kept"

@@ -17,17 +17,16 @@ fail() {
   exit 1
 }
 
-start_game
+start_game || fail "no game window"
 source "$here/game_driver.sh"
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 
-# The name: "Név megadása", typed (xdotool under Xvfb keeps Ő and Ű but lowers Á, É, Ö),
-# "Vissza".
+# The name: "Név megadása", typed, "Vissza".
 click 4777 4740
 wait_for_box "$work/form2.png" 490 405 8 20 'r > 90 && g < 50 && b > 90' || fail "no name entry"
-xdotool type --delay 60 'Teszt Ődön'
+xtype 'Teszt Ődön'
 click 4927 6127
-for _ in $(seq 50); do [[ -s "$work/name.szl" ]] && break; sleep 0.1; done
+wait_until has_content "$work/name.szl" || fail "no name.szl after $(waited) s"
 [[ "$(cat "$work/name.szl")" == 'Teszt Ődön'$'\r' ]] || fail "name.szl holds $(od -c "$work/name.szl")"
 
 # The rules: first page, next page, previous page, back to the menu. The pages share a sky; the
@@ -79,7 +78,7 @@ back_from_result 5047 "no menu after the loss"
 
 # The exit: its sound, then the program ends by itself, cleanly.
 click 4867 6187
-wait_for_game_end 10 || fail "the game did not end after Kilépés"
+wait_for_game_end || fail "the game did not end after Kilépés"
 status=$GAME_STATUS
 [[ $status -eq 0 ]] || fail "exit status $status"
 if grep -qE 'ERROR: AddressSanitizer|runtime error|LeakSanitizer' "$work/stderr.txt"; then

@@ -22,8 +22,8 @@ next_ready() {
 # Asks the next question and prints its correct letter, read from jovalasz.xxx.
 ask() {
   click 1207 3307  # Következő
-  for _ in $(seq 150); do [[ -s "$work/jovalasz.xxx" ]] && break; sleep 0.1; done
-  [[ -s "$work/jovalasz.xxx" ]] || fail "no correct letter after the question was shown"
+  wait_until has_content "$work/jovalasz.xxx" ||
+    fail "no correct letter $(waited) s after the question was asked"
   wait_for_colour "$work/question.png" "$(px 1080)" "$(py 4200)" 745 60 white 10 0.004 ||
     fail "no question text on screen"
   head -c 1 "$work/jovalasz.xxx"

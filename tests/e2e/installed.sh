@@ -39,7 +39,9 @@ id=hu.tallerion.Tallerion
 (( $(ls "$plain/usr/share/tallerion"/*.wav | wc -l) == 14 )) ||
   fail "not the 14 WAV files in share/tallerion"
 [[ -f "$plain/usr/share/tallerion/pictures/title-logo.svg" ]] || fail "no pictures in share/tallerion"
-[[ -f "$plain/usr/share/tallerion/minta-kerdesek.csv" ]] || fail "no sample question set in share/tallerion"
+for sample in minta-kerdesek.csv minta-kerdesek.xlsx; do
+  [[ -f "$plain/usr/share/tallerion/$sample" ]] || fail "no sample question set $sample in share/tallerion"
+done
 [[ -f "$usr/share/icons/hicolor/scalable/apps/$id.svg" ]] || fail "no scalable icon"
 for size in 16 24 32 48; do
   [[ "$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x$size/apps/$id.png")" == \
@@ -117,6 +119,12 @@ check_answer "unknown option" 2 "" "^tallerion: unknown option '--bogus'" "${eng
 check_answer "unknown option in Hungarian" 2 "" '^tallerion: ismeretlen kapcsoló: „--bogus”' \
   "${hungarian[@]}" --bogus
 
+# The sample sets as installed pass the game's own check, the workbook as the CSV.
+for sample in minta-kerdesek.csv minta-kerdesek.xlsx; do
+  check_answer "the check of $sample" 0 'the set can be played' "" "${english[@]}" \
+    --check-questions "$usr/share/games/tallerion/$sample"
+done
+
 # The validators.
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
@@ -141,32 +149,29 @@ grep -q '^tallerion: cannot create the state folder .*not-a-folder/state/talleri
 mkdir -p "$work/cwd" "$work/home"
 state="$work/state/tallerion"
 start_xvfb 1280x720
+GAME_STDERR="$work/stderr.txt"
 (cd "$work/cwd" && exec env XDG_STATE_HOME="$work/state" HOME="$work/home" "$program") \
-  2>"$work/stderr.txt" &
+  2>"$GAME_STDERR" &
 GAME_PID=$!
-wait_for_window
+wait_for_window || fail "no game window"
 [[ -d "$state" ]] || fail "the state folder was not created"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
-# Under load the icon may come some seconds after the window.
-for _ in $(seq 200); do has_icon && break; sleep 0.1; done
-has_icon || fail "the window has no icon; the game said: $(cat "$work/stderr.txt")"
+# The icon is set just after the window is made, so it may come after the window is seen.
+wait_until has_icon || fail "the window has no icon after $(waited) s; the game said: $(cat "$work/stderr.txt")"
 
 px() { echo $((160 + $1 / 10)); }
 py() { echo $(($1 / 10)); }
 key() { xdotool key "$@"; }
-wait_for_file() {
-  for _ in $(seq 150); do [[ -s "$1" ]] && return 0; sleep 0.1; done
-  return 1
-}
+wait_for_file() { wait_until has_content "$1"; }
 next_ready() {
   wait_for_colour "$work/ready.png" "$(px 400)" "$(py 3100)" 160 40 white 8 0.05
 }
 
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
-# The pointer on the black bar beside the screen: no entry is under it.
+# The pointer on the black bar beside the screen: no entry is under it. The game takes the
+# motion before the keys, as the X server sends them in order.
 xdotool mousemove 20 20
-sleep 0.3
 key Down Return  # Új játék
 wait_for_file "$state/tart.ker" || fail "no state files in the state folder after a new game"
 next_ready || fail "the next-question button never came up"

@@ -17,16 +17,12 @@ for f in tart.ker jovalasz.xxx name.szl volt.hlp hoho.hel hoho1.hel hoho2.hel ho
 done
 
 # 16:9, so the 4:3 menu is pillarboxed: scale 0.1 px per twip, 160 px bars left and right.
-start_xvfb 1280x720
-(cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
-game=$!
-GAME_PID=$game
-wait_for_window
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_game || fail "no game window"
 xdotool mousemove 5 5
 # The first frame: the title picture above the menu.
-wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || { echo "FAIL: no menu" >&2; exit 1; }
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 
 read -r r g b < <(mean_rgb "$work/menu.png" 20 300 100 100)
 [[ $r -lt 8 && $g -lt 8 && $b -lt 8 ]] || fail "the bar left of the menu is not black ($r $g $b)"
@@ -40,15 +36,8 @@ wait_for_box "$work/hover.png" 580 590 140 26 'r - g > 30' ||
 
 start=$(date +%s.%N)
 xdotool click 1
-for _ in $(seq 150); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end after Kilépés"
-set +e
-wait "$game"
-status=$?
-set -e
+wait_for_game_end || fail "the game did not end after Kilépés"
+status=$GAME_STATUS
 elapsed=$(echo "$(date +%s.%N) - $start" | bc)
 [[ $status -eq 0 ]] || { cat "$work/stderr.txt" >&2; fail "exit status $status"; }
 (( $(echo "$elapsed >= 2.9" | bc) )) || fail "the game ended after $elapsed s, before its 3 s sound"

@@ -15,7 +15,6 @@ work="$(mktemp -d)"
 CLEANUP_DIRS+=("$work")
 cp -r "$game_dir"/. "$work"/
 rm -f "$work/name.szl"
-# Ő and Ű arrive intact from xdotool under Xvfb; the other accents are typed in lower case.
 name='Kővári Űrsula'
 
 # The box as the game paints it with this name and with a near miss, at the window's size.
@@ -25,10 +24,7 @@ name='Kővári Űrsula'
   "$work/painted-miss.png" >/dev/null
 
 # 16:9: the 4:3 screens sit at scale 0.1 px per twip between 160 px bars.
-start_xvfb 1280x720
-(cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
-GAME_PID=$!
-wait_for_window
+start_game || fail "no game window"
 xdotool mousemove 5 5
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 
@@ -37,7 +33,7 @@ xdotool mousemove 637 474 click 1
 # Text1 at 3240,3960 twips, 3135 x 405: on screen 484,396, 313 x 40; purple at its left end.
 wait_for_box "$work/form2.png" 490 405 8 20 'r > 90 && g < 50 && b > 90' ||
   fail "the name entry did not come up"
-xdotool type --delay 60 "$name"
+xtype "$name"
 
 # The inside of the box, less its border. The painted box shows its caret, so the shots go on
 # until one catches the blinking caret on.
@@ -45,25 +41,21 @@ inside() { convert "$1" -crop 305x34+488+399 +repage "$2"; }
 inside "$work/painted-name.png" "$work/want-name.png"
 inside "$work/painted-miss.png" "$work/want-miss.png"
 differing() { compare -metric AE -fuzz 20% "$1" "$2" null: 2>&1 || true; }
-matched=""
-for _ in $(seq 40); do
+shows_name() {
   import -window root "$work/typed.png"
   inside "$work/typed.png" "$work/got.png"
   same=$(differing "$work/got.png" "$work/want-name.png")
-  if (( same < 30 )); then matched=yes; break; fi
-  sleep 0.2
-done
-[[ -n $matched ]] || fail "the box does not show the typed name ($same pixels differ)"
+  ((same < 30))
+}
+wait_until shows_name ||
+  fail "after $(waited) s the box does not show the typed name ($same pixels differ)"
 # Only the accents tell these apart: the check sees them.
 other=$(differing "$work/got.png" "$work/want-miss.png")
 (( other > 60 )) || fail "the check cannot tell the name from one without accents ($other pixels)"
 
 # "Vissza": Command1 at 3960,5880 twips, 1935 x 495.
 xdotool mousemove 652 612 click 1
-for _ in $(seq 50); do
-  [[ -s "$work/name.szl" ]] && break
-  sleep 0.1
-done
+wait_until has_content "$work/name.szl" || fail "no name.szl after $(waited) s"
 printf '%s\r\n' "$name" | cmp -s - "$work/name.szl" ||
   fail "name.szl holds $(od -c "$work/name.szl" | head -3)"
 echo "typed name shown in the box ($same pixels off the painted one, $other for a near miss)," \

@@ -43,8 +43,8 @@ has out "bank.csv: 345 questions, every level has some: the set can be played" "
 cp "$work/bank.csv" "$work/bad.csv"
 printf '16;Mi ez ?;a;b;c;c;E\r\n' >>"$work/bad.csv"
 expect 1 "check of a faulty set" "$game" --check-questions "$work/bad.csv"
-has out "bad.csv: line 347, column \"szint\": the level is \"16\"" "check of a faulty set"
-has out "line 347, column \"D\": the same answer as in column C" "check of a faulty set"
+has out "bad.csv: A347 (szint): the level is \"16\"" "check of a faulty set"
+has out "E347 (C answer) and F347 (D answer): the two answers are the same" "check of a faulty set"
 has out "the set cannot be played; faults found: 3" "check of a faulty set"
 
 # At start: the faults on standard error, then the game opens on the menu with them; with no
@@ -57,7 +57,7 @@ for form in "--questions" "--questions=" ""; do
   else
     expect 1 "start with the file alone" "$game" "$work/bad.csv"
   fi
-  has err "tallerion: $work/bad.csv: line 347, column \"helyes\"" "start with '$form'"
+  has err "tallerion: $work/bad.csv: G347 (helyes)" "start with '$form'"
   has err "xvfb-run" "start with '$form'"
 done
 expect 1 "a set that is not there" "$game" --questions "$work/gone.csv"
@@ -69,7 +69,7 @@ expect 2 "option without its file" "$game" --check-questions
 
 # In Hungarian when the locale says so.
 LC_ALL=C.UTF-8 LANGUAGE=hu expect 1 "check in Hungarian" "$game" --check-questions "$work/bad.csv"
-has out "347. sor, „helyes” oszlop: a helyes válasz betűje „E”" "check in Hungarian"
+has out "G347 (helyes): a helyes válasz betűje „E”" "check in Hungarian"
 
 # LANGUAGE=hu alone, whatever the locale: no LANG at all, or the plain C locale; the system's own
 # texts come through whole.
@@ -77,7 +77,7 @@ has out "347. sor, „helyes” oszlop: a helyes válasz betűje „E”" "check
 for locale in "" C POSIX; do
   LANG= LC_MESSAGES= LC_CTYPE= LC_ALL=$locale LANGUAGE=hu expect 1 \
     "LANGUAGE=hu with LC_ALL='$locale'" "$game" --check-questions "$work/bad.csv"
-  has out "347. sor, „helyes” oszlop" "LANGUAGE=hu with LC_ALL='$locale'"
+  has out "G347 (helyes): a helyes válasz betűje „E”" "LANGUAGE=hu with LC_ALL='$locale'"
 done
 LANG= LC_MESSAGES= LC_CTYPE= LC_ALL= LANGUAGE=hu expect 1 "export to a missing folder" \
   "$game" --export-questions "$work/nonexistent-dir/x.csv"

@@ -24,7 +24,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # Without SDL's texture the Wayland driver has no surface to draw in: the game says so in one
 # line and ends, rather than playing its music with no window.
 set +e
-(cd "$work" && SDL_VIDEODRIVER=wayland SDL_FRAMEBUFFER_ACCELERATION=0 timeout 60 ./tallerion) \
+(cd "$work" && SDL_VIDEODRIVER=wayland SDL_FRAMEBUFFER_ACCELERATION=0 timeout $((E2E_DEADLINE - SECONDS)) ./tallerion) \
   2>"$work/stderr.txt"
 status=$?
 set -e
@@ -64,7 +64,7 @@ title_end=$(convert "$work/window.png" -crop "1280x1+0+$row" +repage txt:- |
 [[ -n "$title_end" ]] || fail "the window has no title bar"
 xdotool mousemove $((title_end - 15)) "$row" click 1
 
-wait_for_game_end 15 || fail "the close button did not end the game"
+wait_for_game_end || fail "the close button did not end the game"
 status=$GAME_STATUS
 [[ $status -eq 0 ]] || { cat "$work/stderr.txt" >&2; fail "exit status $status"; }
 
@@ -75,7 +75,7 @@ wait_for_colour "$work/menu2.png" 300 60 680 110 'rgb(240,180,60)' 20 0.1 || fai
 kill -KILL "$WESTON_PID"
 wait "$WESTON_PID" 2>/dev/null || true
 WESTON_PID=""
-wait_for_game_end 10 || fail "the game went on without its compositor"
+wait_for_game_end || fail "the game went on without its compositor"
 status=$GAME_STATUS
 errors="$(grep -v '^ALSA lib' "$work/stderr.txt" || true)"
 [[ $status -eq 1 && "$errors" == "tallerion: the connection to the display was lost." ]] ||

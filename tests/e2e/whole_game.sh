@@ -12,7 +12,7 @@ copy_game "$game_dir"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_game
+start_game || fail "no game window"
 source "$here/game_driver.sh"
 
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"

@@ -16,13 +16,11 @@ geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /^ *Width/ {w = $NF} /^ *Height/ {h = $NF} END {print x, y, w, h}'
 }
-# Waits until a window has the given geometry; gives up after 10 s. Usage: wait_geometry ID "x y w h"
+# Waits until a window has the given geometry. Usage: wait_geometry ID "x y w h"
+has_geometry() { [[ "$(geometry "$1")" == "$2" ]]; }
 wait_geometry() {
-  for _ in $(seq 100); do
-    [[ "$(geometry "$1")" == "$2" ]] && return 0
-    sleep 0.1
-  done
-  echo "the window is at $(geometry "$1"), not $2" >&2
+  wait_until has_geometry "$1" "$2" && return 0
+  echo "after $(waited) s the window is at $(geometry "$1"), not $2" >&2
   return 1
 }
 # Prints the game's standard error without the sound library's complaints about a machine with
@@ -32,7 +30,7 @@ game_errors() {
 }
 
 copy_game "$game_dir"
-start_game
+start_game || fail "no game window"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 xdotool mousemove 640 500
@@ -58,7 +56,7 @@ xprop -id "$window" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 3
 
 # Destroyed from outside, as a crashed window manager or a tool would: a quiet end, status 0.
 xdotool windowclose "$window"
-wait_for_game_end 10 || fail "the game went on without its window"
+wait_for_game_end || fail "the game went on without its window"
 status=$GAME_STATUS
 [[ $status -eq 0 ]] || fail "exit status $status after the window was destroyed: $(game_errors)"
 [[ -z "$(game_errors)" ]] || fail "the destroyed window left words on standard error: $(game_errors)"
@@ -66,10 +64,10 @@ kill "$XVFB_PID"
 wait "$XVFB_PID" || true
 
 # The display goes away under the game.
-start_game
+start_game || fail "no game window"
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu the second time"
 kill "$XVFB_PID"
-wait_for_game_end 10 || fail "the game went on without its display"
+wait_for_game_end || fail "the game went on without its display"
 status=$GAME_STATUS
 errors="$(game_errors)"
 (( status != 0 && status < 128 )) || fail "exit status $status when the display was lost: $errors"

@@ -1,5 +1,27 @@
-# Sourced by the end-to-end tests: a private Xvfb, screenshot measures, and clean-up of what a
-# test started when its shell exits.
+# Sourced by the end-to-end tests: one deadline for the whole test, a private Xvfb, typing,
+# screenshot measures, and clean-up of what a test started when its shell exits.
+
+# Every wait of a test waits for its event (a window, a file, a colour on screen) until one
+# deadline: the test's own timeout (E2E_TIMEOUT, given by tests/e2e/CMakeLists.txt) less a tenth,
+# so that a wait that gives up still says what it waited for before the test is killed. A wait
+# never gives up sooner because the machine is slow.
+E2E_DEADLINE=$((SECONDS + ${E2E_TIMEOUT:-120} - ${E2E_TIMEOUT:-120} / 10))
+# Seconds a wait that gave up had waited for, for its message.
+waited() { echo "$((SECONDS - WAIT_START))"; }
+
+# Runs a command until it succeeds, or until the deadline has passed; then returns 1.
+# Usage: wait_until COMMAND [ARG...]
+wait_until() {
+  WAIT_START=$SECONDS
+  until "$@"; do
+    ((SECONDS < E2E_DEADLINE)) || return 1
+    sleep 0.1
+  done
+}
+
+# The helper programs built beside the game (xtype) are found through E2E_TOOLS.
+xtype() { "${E2E_TOOLS:?}/xtype" "$@"; }
+
 start_xvfb() {
   local size="$1"
   local fifo
@@ -8,32 +30,17 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   local number
-  read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; return 1; }
+  read -r -t $((E2E_DEADLINE - SECONDS)) number <"$fifo" || {
+    echo "Xvfb did not start" >&2
+    return 1
+  }
   rm -f "$fifo"
   export DISPLAY=":$number"
-  add_hungarian_keys
+  # Every letter the tests type gets a key of its own before any game starts (see xtype.cpp).
+  xtype --map "$TYPED_LETTERS"
 }
-
-# xdotool types a letter missing from the keymap by remapping a spare key for a moment; on a
-# loaded machine the game may read that key after the remap is undone, and the letter is lost.
-# Giving each Hungarian letter a key of its own first (capital on the shifted level) means
-# typing remaps nothing.
-add_hungarian_keys() {
-  local letters=(aacute eacute iacute oacute odiaeresis odoubleacute uacute udiaeresis
-    udoubleacute)
-  local free
-  mapfile -t free < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 {print $2}')
-  if ((${#free[@]} < ${#letters[@]})); then
-    echo "the X keymap has too few free keys for the Hungarian letters" >&2
-    return 1
-  fi
-  local i expressions=()
-  for i in "${!letters[@]}"; do
-    local lower="${letters[$i]}"
-    expressions+=(-e "keycode ${free[$i]} = $lower ${lower^}")
-  done
-  xmodmap "${expressions[@]}"
-}
+# The letters typed into games: Hungarian names in capitals and small letters.
+TYPED_LETTERS='ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÉÍÓÖŐÚÜŰ áéíóöőúüű 0123456789.-'
 
 # Weston with its x11 back end, its output a window filling the Xvfb: a Wayland desktop inside
 # the test's own X display. Sets WAYLAND_DISPLAY (and a private XDG_RUNTIME_DIR for its socket).
@@ -45,12 +52,19 @@ start_weston() {
   weston --no-config --backend=x11-backend.so --use-pixman --idle-time=0 --socket=wayland-test \
     --width="${1%x*}" --height="${1#*x}" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
   WESTON_PID=$!
-  for _ in $(seq 200); do
-    [[ -S "$XDG_RUNTIME_DIR/wayland-test" ]] && break
-    sleep 0.1
-  done
-  [[ -S "$XDG_RUNTIME_DIR/wayland-test" ]] || { echo "Weston did not start" >&2; return 1; }
+  wait_until test -S "$XDG_RUNTIME_DIR/wayland-test" ||
+    { echo "Weston did not start in $(waited) s" >&2; return 1; }
   export WAYLAND_DISPLAY=wayland-test
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Openbox on the test's display, as a desktop has a window manager: it frames the game's window
+# and places it. Returns once it manages the screen.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  wait_until window_manager_running ||
+    { echo "the window manager did not start in $(waited) s" >&2; return 1; }
 }
 
 # Everything a test started goes when its shell exits, however it exits.
@@ -63,6 +77,7 @@ cleanup() {
     kill "$WESTON_PID" 2>/dev/null || true
     wait "$WESTON_PID" 2>/dev/null || true
   fi
+  if [[ -n "${WM_PID:-}" ]]; then kill "$WM_PID" 2>/dev/null || true; fi
   if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
   return 0
@@ -74,28 +89,43 @@ mean_rgb() {
   convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -scale 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:
 }
 
-# Waits until the window named "Tallerion" is mapped; gives up after 30 s.
+# True once the window named "Tallerion" is mapped.
+window_shown() { xdotool search --onlyvisible --name '^Tallerion$' >/dev/null 2>&1; }
+# True while the game started by start_game (GAME_PID) runs.
+game_running() { [[ -n "${GAME_PID:-}" ]] && kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits until the game's window is mapped. A game that ends first is reported at once, with what
+# it said.
 wait_for_window() {
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name '^Tallerion$' >/dev/null 2>&1 && return 0
+  WAIT_START=$SECONDS
+  until window_shown; do
+    if [[ -n "${GAME_PID:-}" ]] && ! game_running; then
+      echo "the game ended before its window came up; it said:" >&2
+      cat "${GAME_STDERR:-/dev/null}" >&2 2>/dev/null || true
+      return 1
+    fi
+    if ((SECONDS >= E2E_DEADLINE)); then
+      echo "the game window never came up in $(waited) s" >&2
+      return 1
+    fi
     sleep 0.1
   done
-  echo "the game window never came up" >&2
-  return 1
 }
 
-# Takes screenshots into FILE until the mean colour of a box passes a test, or 30 s pass.
+# Takes screenshots into FILE until the mean colour of a box passes a test, or the deadline.
 # Usage: wait_for_box FILE x y w h TEST, where TEST is an arithmetic condition on r, g and b.
 wait_for_box() {
   local file="$1" x="$2" y="$3" w="$4" h="$5" condition="$6"
   local r g b
-  for _ in $(seq 100); do
+  WAIT_START=$SECONDS
+  for (( ; ; )); do
     import -window root "$file"
     read -r r g b < <(mean_rgb "$file" "$x" "$y" "$w" "$h")
     if (( condition )); then return 0; fi
-    sleep 0.3
+    ((SECONDS < E2E_DEADLINE)) || break
+    sleep 0.2
   done
-  echo "after 30 s the box $x,$y ${w}x$h is still ($r $g $b)" >&2
+  echo "after $(waited) s the box $x,$y ${w}x$h is still ($r $g $b)" >&2
   return 1
 }
 
@@ -107,17 +137,19 @@ colour_share() {
 }
 
 # Takes screenshots into FILE until the share of a box's pixels near a colour passes a test
-# (">= 0.05": a thing has come; "<= 0.001": it has gone), or 30 s pass.
+# (">= 0.05": a thing has come; "<= 0.001": it has gone), or the deadline passes.
 # Usage: wait_for_share FILE x y w h colour fuzz test
 wait_for_share() {
   local file="$1" share
-  for _ in $(seq 100); do
+  WAIT_START=$SECONDS
+  for (( ; ; )); do
     import -window root "$file"
     share=$(colour_share "$file" "$2" "$3" "$4" "$5" "$6" "$7")
     if (( $(echo "$share $8" | bc -l) )); then return 0; fi
-    sleep 0.3
+    ((SECONDS < E2E_DEADLINE)) || break
+    sleep 0.2
   done
-  echo "after 30 s the share of the box $2,$3 ${4}x$5 near $6 is $share, not $8" >&2
+  echo "after $(waited) s the share of the box $2,$3 ${4}x$5 near $6 is $share, not $8" >&2
   return 1
 }
 # Until at least SHARE of the box is near the colour. Usage: wait_for_colour FILE x y w h colour
@@ -138,23 +170,27 @@ copy_game() {
 
 # Starts the game in $work on a private 1280x720 Xvfb (16:9: the 4:3 screens sit at 0.1 px per
 # twip between 160 px bars) and waits for its window.
-# Waits up to SECONDS for the game to end by itself; then sets GAME_STATUS to its exit status and
-# forgets its pid. Returns 1, the game still running, if it has not ended by then.
-# Usage: wait_for_game_end SECONDS
+# Waits for the game to end by itself; then sets GAME_STATUS to its exit status and forgets its
+# pid. Returns 1, the game still running, if it has not ended by the deadline, or within SECONDS
+# when given (for an end that must come at once, where the only other outcome is a hang).
+# Usage: wait_for_game_end [SECONDS]
 wait_for_game_end() {
-  for _ in $(seq $(($1 * 10))); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$GAME_PID" 2>/dev/null && return 1
+  local saved=$E2E_DEADLINE
+  if [[ -n "${1:-}" ]] && ((SECONDS + $1 < E2E_DEADLINE)); then E2E_DEADLINE=$((SECONDS + $1)); fi
+  wait_until game_ended || { E2E_DEADLINE=$saved; return 1; }
+  E2E_DEADLINE=$saved
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
 }
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+# True once FILE exists and is not empty.
+has_content() { [[ -s "$1" ]]; }
 
 start_game() {
-  start_xvfb 1280x720
-  (cd "$work" && exec ./tallerion) 2>"$work/stderr.txt" &
+  start_xvfb 1280x720 || return 1
+  GAME_STDERR="$work/stderr.txt"
+  (cd "$work" && exec ./tallerion) 2>"$GAME_STDERR" &
   GAME_PID=$!
   wait_for_window
 }

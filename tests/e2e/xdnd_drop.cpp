@@ -1,6 +1,8 @@
 // Drops one file on a window, as a file manager does (XDND version 5), so that an end-to-end
-// test reaches the game's drop handling through the window system.
-// Usage: xdnd_drop WINDOW_ID X Y PATH; prints "dropped" once the window has taken the file.
+// test reaches the game's drop handling through the window system; or a piece of text, as a
+// text editor drops a selection.
+// Usage: xdnd_drop [--text] WINDOW_ID X Y PATH_OR_TEXT SECONDS; prints "dropped" once the window
+// has taken it, or gives up after SECONDS (the rest of the test's own time).
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -33,7 +35,12 @@ void Send(Display* d, Window target, Window source, Atom type, long l1, long l2,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5)
+  const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
+  if (text) {
+    --argc;
+    ++argv;
+  }
+  if (argc != 6)
     return 2;
   Display* d = XOpenDisplay(nullptr);
   if (!d)
@@ -41,18 +48,18 @@ int main(int argc, char** argv) {
   Window target = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
   const long x = std::atol(argv[2]);
   const long y = std::atol(argv[3]);
-  const std::string uri = std::string("file://") + argv[4] + "\r\n";
+  const std::string data = text ? std::string(argv[4]) : std::string("file://") + argv[4] + "\r\n";
   Window source = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
   Atom enter = XInternAtom(d, "XdndEnter", False), position = XInternAtom(d, "XdndPosition", False),
        status = XInternAtom(d, "XdndStatus", False), drop = XInternAtom(d, "XdndDrop", False),
        finished = XInternAtom(d, "XdndFinished", False),
        selection = XInternAtom(d, "XdndSelection", False),
-       uri_list = XInternAtom(d, "text/uri-list", False),
+       offered = XInternAtom(d, text ? "text/plain" : "text/uri-list", False),
        copy = XInternAtom(d, "XdndActionCopy", False);
   XSetSelectionOwner(d, selection, source, CurrentTime);
-  Send(d, target, source, enter, 5L << 24, static_cast<long>(uri_list), 0, 0);
+  Send(d, target, source, enter, 5L << 24, static_cast<long>(offered), 0, 0);
   Send(d, target, source, position, 0, (x << 16) | y, CurrentTime, static_cast<long>(copy));
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(argv[5]));
   bool dropped = false;
   while (std::chrono::steady_clock::now() < give_up) {
     if (!XPending(d)) {
@@ -71,8 +78,8 @@ int main(int argc, char** argv) {
     } else if (e.type == SelectionRequest) {
       XSelectionRequestEvent* r = &e.xselectionrequest;
       XChangeProperty(d, r->requestor, r->property, r->target, 8, PropModeReplace,
-                      reinterpret_cast<const unsigned char*>(uri.data()),
-                      static_cast<int>(uri.size()));
+                      reinterpret_cast<const unsigned char*>(data.data()),
+                      static_cast<int>(data.size()));
       XEvent reply;
       std::memset(&reply, 0, sizeof reply);
       reply.xselection.type = SelectionNotify;

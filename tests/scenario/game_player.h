@@ -55,10 +55,11 @@ struct Player {
       game.platform.ClickAt(t, "Command1");
       return;
     }
-    if (!form.Label1.Enabled() || !game.dir.Has("jovalasz.xxx"))
+    const std::string letter = game.StateFile("jovalasz.xxx");
+    if (!form.Label1.Enabled() || letter.empty())
       return;
-    const long long progress = std::stoll(game.dir.Get("tart.ker"));
-    const char correct = game.dir.Get("jovalasz.xxx")[0];
+    const long long progress = std::stoll(game.StateFile("tart.ker"));
+    const char correct = letter[0];
     moves.push_back(t);
     switch (plan(progress)) {
       case Move::Right:

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/question_set_report.h"
 #include "game_fixture.h"
 #include "questions/question_set_reader.h"
 #include "screens/game_screen.h"
@@ -58,8 +60,11 @@ TEST(QuestionSetNotice, FitsItsTextListsWhatFitsAndCountsTheRest) {
     SCOPED_TRACE(std::to_string(rows) + " rows");
     GameFixture game;
     game.dir.Put("bad.csv", file);
-    const int faults =
-        static_cast<int>(ReadQuestionSetFile(game.dir.path() / "bad.csv").faults.size());
+    const SetReading reading = ReadQuestionSetFile(game.dir.path() / "bad.csv");
+    const int faults = static_cast<int>(reading.faults.size());
+    std::set<std::string> described;
+    for (const SetFault& fault : reading.faults)
+      described.insert(DescribeFault(fault, Language::Hungarian));
     screens::Form1& menu = game.app.Form1();
     game.platform.DropAt(1, (game.dir.path() / "bad.csv").string());
     game.platform.ProbeAt(2, [&] {
@@ -89,14 +94,14 @@ TEST(QuestionSetNotice, FitsItsTextListsWhatFitsAndCountsTheRest) {
         if (lines[i].starts_with("… és még ")) {
           rest = std::stoi(lines[i].substr(std::string("… és még ").size()));
           EXPECT_EQ(lines[i], "… és még " + std::to_string(rest) + " hiba");
-        } else {
+        } else if (described.contains(lines[i])) {
           ++listed;
         }
       }
       EXPECT_EQ(listed + rest, faults);
       // Room for a dozen at least; a hundred never fit.
       EXPECT_GE(listed, std::min(faults, 12));
-      EXPECT_EQ(rest > 0, faults > 13) << faults << " faults";
+      EXPECT_EQ(rest > 0, faults > 12) << faults << " faults";
       EXPECT_EQ(lines.back(), "Kattintson, vagy nyomjon meg egy billentyűt.");
     });
     game.platform.KeyAt(3, Key::Down);

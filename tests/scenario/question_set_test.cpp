@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "screens/main_menu.h"
 #include "screens/prize_screen.h"
 #include "support/own_question_set.h"
+#include "toolkit/text_layout.h"
 
 namespace tallerion {
 namespace {
@@ -64,9 +66,18 @@ TEST(OwnQuestionSet, ADropOnTheMenuChoosesTheSetOrShowsItsFaults) {
     ASSERT_TRUE(menu.QuestionSetNotice.Visible());
     const std::string& text = menu.QuestionSetNotice.Caption();
     EXPECT_NE(text.find("Ez a kérdéssor nem játszható: bad.csv"), std::string::npos) << text;
-    EXPECT_NE(text.find("2. sor, „helyes” oszlop: a helyes válasz betűje „E”"), std::string::npos)
+    EXPECT_NE(text.find("G2 (helyes): a helyes válasz betűje „E”"), std::string::npos) << text;
+    // As many of the 15 faults as the notice holds, then the count of the rest.
+    const std::size_t more = text.find("… és még ");
+    ASSERT_NE(more, std::string::npos) << text;
+    const int listed = static_cast<int>(std::count(text.begin(), text.begin() + more, '\n')) - 2;
+    EXPECT_GT(listed, 5) << text;
+    EXPECT_EQ(text.substr(more, text.find('\n', more) - more),
+              "… és még " + std::to_string(15 - listed) + " hiba")
         << text;
-    EXPECT_NE(text.find("2. szint: nincs rajta kérdés"), std::string::npos) << text;
+    const Label& notice = menu.QuestionSetNotice;
+    EXPECT_LE(MeasureWrapped(notice.GetFont(), notice.Box().width, text).height,
+              notice.Box().height);
   });
   game.platform.ClickAt(3, "Label1");  // under the notice: it only closes the notice
   game.platform.ProbeAt(4, [&] {
@@ -99,6 +110,37 @@ TEST(OwnQuestionSet, ADropOnTheMenuChoosesTheSetOrShowsItsFaults) {
     EXPECT_EQ(game.app.Form6().Label6.Caption(), kOwnRows[0].question);
   });
   game.platform.StopAt(31);
+  EXPECT_FALSE(game.StartAndRun());
+}
+
+// A set that plays but was read differently from what was meant says so when dropped, as the
+// check does.
+TEST(OwnQuestionSet, ADroppedSetReadAsWindows1250PlaysAndSaysSo) {
+  GameFixture game;
+  std::string windows = OwnSetFile(',');
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"á", "\xE1"},
+                                 {"é", "\xE9"},
+                                 {"í", "\xED"},
+                                 {"ó", "\xF3"},
+                                 {"ö", "\xF6"},
+                                 {"ő", "\xF5"},
+                                 {"ú", "\xFA"},
+                                 {"Á", "\xC1"},
+                                 {"ü", "\xFC"}}) {
+    for (std::size_t at = windows.find(from); at != std::string::npos; at = windows.find(from))
+      windows.replace(at, from.size(), to);
+  }
+  game.dir.Put("regi.csv", windows);
+  game.platform.DropAt(1, (game.dir.path() / "regi.csv").string());
+  game.platform.ProbeAt(2, [&] {
+    EXPECT_EQ(game.app.Questions().Name(), "regi.csv");
+    const Label& notice = game.app.Form1().QuestionSetNotice;
+    ASSERT_TRUE(notice.Visible());
+    EXPECT_NE(notice.Caption().find("Windows-1250 kódolású szövegként olvasva, mert nem UTF-8"),
+              std::string::npos)
+        << notice.Caption();
+  });
+  game.platform.StopAt(3);
   EXPECT_FALSE(game.StartAndRun());
 }
 

@@ -49,6 +49,7 @@ TEST(GameFolders, DataIsBesideTheProgramInTheBuildTreeAndInShareWhenInstalled) {
     TempDir root;
     for (const char* folder : c.folders)
       fs::create_directories(root.path() / folder);
+    fs::create_directories(root.path() / "cwd");
     const fs::path program = root.path() / c.program;
     const fs::path state_home = root.path() / "state";
     const std::string data = std::string(c.data).empty() ? "" : (root.path() / c.data).string();

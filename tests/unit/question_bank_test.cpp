@@ -11,7 +11,6 @@
 #include "questions/label_fit.h"
 #include "questions/question_bank.h"
 #include "questions/utf8_text.h"
-#include "toolkit/text_layout.h"
 
 namespace tallerion {
 namespace {
@@ -133,23 +132,18 @@ TEST_P(LevelTest, CorrectLettersAreSpread) {
   }
 }
 
-// Measured with the game's own layout: a question may wrap onto the second line of the question
-// label, an option must stay on one line of its text label.
+// Measured with the game's own layout, as a player's set is: a question may wrap onto the second
+// line of the question label, an option must stay on one line of its text label.
 TEST_P(LevelTest, TextsFitTheirLabels) {
-  const Font question_font = LabelFont(LabelKind::Question);
-  const Font option_font = LabelFont(LabelKind::Option);
-  constexpr int kQuestionWidth = kQuestionLabelWidth;
-  constexpr int kOptionWidth = kOptionLabelWidth;
   const int level = GetParam();
   for (int n = kFirstSlot; n <= LastSlot(level); ++n) {
     const QuestionSlot& slot = Slot(level, n);
-    const int lines = CountWrappedLines(question_font, kQuestionWidth, slot.question);
-    EXPECT_LE(lines, 2) << Where(level, n) << ": question takes " << lines
-                        << " lines: " << slot.question;
+    EXPECT_TRUE(FitsLabel(LabelKind::Question, slot.question))
+        << Where(level, n) << ": question does not fit: " << slot.question;
     for (std::size_t k = 0; k < 4; ++k) {
-      const int width = MeasureTextWidth(option_font, slot.options[k]);
-      EXPECT_LE(width, kOptionWidth) << Where(level, n) << ": option " << char('A' + k) << " is "
-                                     << width << " twips wide: " << slot.options[k];
+      EXPECT_TRUE(FitsLabel(LabelKind::Option, slot.options[k]))
+          << Where(level, n) << ": option " << char('A' + k)
+          << " does not fit: " << slot.options[k];
     }
   }
 }

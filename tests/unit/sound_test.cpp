@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "media/device_retry.h"
 #include "media/mixer_sound_output.h"
 #include "media/recording_sound_output.h"
 #include "media/sound.h"
@@ -46,6 +47,48 @@ TEST(Sound, RefusedRequestsShowTheirMessageAndChangeNothingElse) {
   EXPECT_EQ(f.platform.Messages()[0].text, "Hang lejátszási hiba: gond.wav");
   EXPECT_EQ(f.platform.Messages()[1].text, "Hang lejátszási hiba: gond.wav");
   EXPECT_EQ(f.platform.Messages()[2].text, "Hang leállítási hiba");
+}
+
+// A sound server that goes away and comes back: tried at once when the next sound asks, then
+// at most once per interval, and sound again from the first sound after it is back.
+TEST(DeviceRetry, ADeviceThatComesBackPlaysFromTheNextSound) {
+  struct FakeDevice : DeviceRetry::Device {
+    bool there = false;
+    int opens = 0;
+    int closes = 0;
+    bool Open() override {
+      ++opens;
+      return there;
+    }
+    void Close() override { ++closes; }
+  } device;
+  double now = 0;
+  DeviceRetry retry(device, [&now] { return now; });
+  EXPECT_TRUE(retry.Ready());
+  EXPECT_EQ(device.opens, 0) << "a device never lost is never opened again";
+
+  retry.Lost();
+  struct Step {
+    double at;
+    bool there;
+    bool ready;
+    int opens;
+  };
+  const Step steps[] = {
+      {10.0, false, false, 1},  // the first sound after the loss tries at once
+      {11.0, false, false, 1},  // not again within the interval
+      {13.5, false, false, 2},  // the server still away
+      {14.0, true, false, 2},   // back, but the last try was just now
+      {16.5, true, true, 3},    // opened again: this sound plays
+      {16.6, true, true, 3},    // and the next, without asking again
+  };
+  for (const Step& s : steps) {
+    now = s.at;
+    device.there = s.there;
+    EXPECT_EQ(retry.Ready(), s.ready) << "at " << s.at;
+    EXPECT_EQ(device.opens, s.opens) << "at " << s.at;
+  }
+  EXPECT_EQ(device.closes, 3) << "what was left of the device went before each try";
 }
 
 // SDL's dummy driver is a device that plays into nothing, so the mixer path runs headless.
@@ -97,6 +140,25 @@ TEST_F(MixerTest, PlaysAndReplacesRealFiles) {
   EXPECT_TRUE(mixer.Play("a.wav", true));
   EXPECT_TRUE(mixer.Play("b.wav", false));
   EXPECT_TRUE(mixer.Stop());
+}
+
+// The mixer hears SDL's word that its device was removed, and opens a device again for the
+// next sound.
+TEST_F(MixerTest, ARemovedDeviceIsOpenedAgainForTheNextSound) {
+  SetDriver("dummy");
+  MixerSoundOutput mixer(dir.path());
+  ASSERT_EQ(mixer.Openings(), 1);
+  EXPECT_TRUE(mixer.Play("missing.wav", false));
+  EXPECT_EQ(mixer.Openings(), 1) << "a device that is there is kept";
+  SDL_Event removed{};
+  removed.type = SDL_AUDIODEVICEREMOVED;
+  removed.adevice.iscapture = 0;
+  SDL_PushEvent(&removed);
+  SDL_FlushEvent(SDL_AUDIODEVICEREMOVED);
+  EXPECT_TRUE(mixer.Play("missing.wav", false));
+  EXPECT_EQ(mixer.Openings(), 2);
+  EXPECT_TRUE(mixer.HasDevice());
+  EXPECT_EQ(Mix_Playing(0), 1) << "the new device plays the next sound";
 }
 
 TEST_F(MixerTest, WithoutADevicePlaysSilentlyAndSucceeds) {

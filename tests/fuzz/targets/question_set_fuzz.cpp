@@ -7,6 +7,7 @@
 
 #include "app/question_set_report.h"
 #include "questions/question_set_reader.h"
+#include "questions/question_set_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tallerion;
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SetReading reading = ReadQuestionSet(bytes, "fuzz.csv");
   if (reading.set.has_value() == !reading.faults.empty())
     __builtin_trap();  // a set comes exactly when there is no fault
-  for (const std::string& line : SetReport(reading, Language::Hungarian, kReportedFaults))
+  for (const std::string& line : SetReport(reading, Language::Hungarian))
     (void)line;
   if (reading.set) {
     for (int level = 1; level <= kLevelCount; ++level) {
