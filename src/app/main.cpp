@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -143,6 +144,12 @@ int main(int argc, char** argv) {
     if (folders.state != std::filesystem::current_path())
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
+    // The window opens under the C character type, as SDL's X11 keyboard and window name were
+    // made for: under UTF-8 it reads keys through the X input method, which loses letters typed
+    // on keys remapped for the moment (as xdotool and on-screen keyboards type ő), and names the
+    // window in a type that tools reading WM_NAME cannot see. The system's texts printed before
+    // (the command-line actions, the folders, a set named at start) came through whole.
+    std::setlocale(LC_CTYPE, "C");
     auto first_frame = screens::Form1::FirstFrameNeeds();
     SdlPlatform platform(
         std::string(kProgramTitle), pictures,

@@ -7,7 +7,6 @@
 #include "app/app.h"
 #include "app/question_set_report.h"
 #include "questions/question_set_reader.h"
-#include "questions/utf8_text.h"
 #include "screens/main_menu.h"
 #include "screens/question_set_notice.h"
 #include "toolkit/text_layout.h"

@@ -92,7 +92,6 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
                     (error.empty() ? "" : ": " + error));
   }
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
-  NameWindowPlainly(window_, title);
   // SDL starts with text input on; it stays off until a text box is shown.
   SDL_StopTextInput();
 }
