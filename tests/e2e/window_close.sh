@@ -12,11 +12,6 @@ source "$here/x_session.sh"
 source "$here/game_driver.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# What the game said, less the sound library on a machine without a sound card and the leak
-# checker's list of the suppressions it used.
-game_errors() {
-  grep -v '^ALSA lib' "$work/stderr.txt" | sed -e '/^-\+$/,/^-\+$/d' -e '/^$/d' || true
-}
 
 copy_game "$game_dir"
 start_xvfb 1280x720

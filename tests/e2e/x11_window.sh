@@ -23,12 +23,6 @@ wait_geometry() {
   echo "after $(waited) s the window is at $(geometry "$1"), not $2" >&2
   return 1
 }
-# Prints the game's standard error without the sound library's complaints about a machine with
-# no sound card and the leak checker's list of the suppressions it used.
-game_errors() {
-  grep -v '^ALSA lib' "$work/stderr.txt" | sed -e '/^-\+$/,/^-\+$/d' -e '/^$/d' || true
-}
-
 copy_game "$game_dir"
 start_game || fail "no game window"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"

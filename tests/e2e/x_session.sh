@@ -158,6 +158,10 @@ wait_for_colour() { wait_for_share "$1" "$2" "$3" "$4" "$5" "$6" "$7" ">= $8"; }
 # Until at most SHARE is: a screen has gone. Same arguments.
 wait_for_no_colour() { wait_for_share "$1" "$2" "$3" "$4" "$5" "$6" "$7" "<= $8"; }
 
+# Prints what the game said on standard error, less the sound library's complaints on a machine
+# without a sound card.
+game_errors() { grep -v '^ALSA lib' "${GAME_STDERR:-$work/stderr.txt}" | sed -e '/^$/d' || true; }
+
 # A copy of the game's folder to play in, without state files, removed when the test ends (kept
 # when KEEP_E2E is set, for a look at its screenshots); sets $work. Usage: copy_game GAME_DIR
 copy_game() {
