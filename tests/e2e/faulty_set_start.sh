@@ -46,10 +46,7 @@ trap 'kill "$portal_pid" "$bus_pid" 2>/dev/null || true; cleanup' EXIT
 exec {portal}<"$work/portal.fifo"
 read -r -t 30 -u "$portal" said && [[ $said == ready ]] || fail "the fake portal did not start"
 
-start_xvfb 1280x720
-(cd "$work" && exec ./tallerion "rossz kérdések.csv") 2>"$work/stderr.txt" &
-GAME_PID=$!
-wait_for_window
+start_game "rossz kérdések.csv" || fail "no game window"
 xdotool mousemove 5 5
 source "$here/game_driver.sh"
 

@@ -172,8 +172,6 @@ copy_game() {
     hoho3.hel hohoh.hel kozi.yyy xxx.xxx xyx.xxx)
 }
 
-# Starts the game in $work on a private 1280x720 Xvfb (16:9: the 4:3 screens sit at 0.1 px per
-# twip between 160 px bars) and waits for its window.
 # Waits for the game to end by itself; then sets GAME_STATUS to its exit status and forgets its
 # pid. Returns 1, the game still running, if it has not ended by the deadline, or within SECONDS
 # when given (for an end that must come at once, where the only other outcome is a hang).
@@ -191,10 +189,13 @@ game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 # True once FILE exists and is not empty.
 has_content() { [[ -s "$1" ]]; }
 
+# Starts the game in $work on a private 1280x720 Xvfb (16:9: the 4:3 screens sit at 0.1 px per
+# twip between 160 px bars) and waits for its window.
+# Usage: start_game [ARG...] (the arguments go to the game)
 start_game() {
   start_xvfb 1280x720 || return 1
   GAME_STDERR="$work/stderr.txt"
-  (cd "$work" && exec ./tallerion) 2>"$GAME_STDERR" &
+  (cd "$work" && exec ./tallerion "$@") 2>"$GAME_STDERR" &
   GAME_PID=$!
   wait_for_window
 }
