@@ -14,6 +14,7 @@
 #include "app/messages.h"
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
+#include "app/wayland_messages.h"
 #include "media/mixer_sound_output.h"
 #include "questions/set_export.h"
 #include "screens/main_menu.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     if (folders.state != std::filesystem::current_path())
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
+    SilenceWaylandMessages();
     auto first_frame = screens::Form1::FirstFrameNeeds();
     SdlPlatform platform(
         std::string(kProgramTitle), pictures,
@@ -163,7 +165,8 @@ int main(int argc, char** argv) {
   } catch (const NoDisplay& error) {
     // What failed is the system's own wording; what to do about it is the player's language.
     std::cerr << "tallerion: " << error.what() << ". "
-              << Tr("The game needs a desktop session; without one, start it under xvfb-run.")
+              << Tr("The game needs a desktop session; without one, start it under xvfb-run (Debian "
+                    "package xvfb).")
               << '\n';
     return 1;
   } catch (const std::exception& error) {
