@@ -165,8 +165,8 @@ int main(int argc, char** argv) {
   } catch (const NoDisplay& error) {
     // What failed is the system's own wording; what to do about it is the player's language.
     std::cerr << "tallerion: " << error.what() << ". "
-              << Tr("The game needs a desktop session; without one, start it under xvfb-run (Debian "
-                    "package xvfb).")
+              << Tr("The game needs a desktop session; without one, start it under xvfb-run "
+                    "(Debian package xvfb).")
               << '\n';
     return 1;
   } catch (const std::exception& error) {

@@ -12,6 +12,8 @@ void Discard(const char* /*format*/, va_list /*arguments*/) {}
 
 }  // namespace
 
-void SilenceWaylandMessages() { wl_log_set_handler_client(Discard); }
+void SilenceWaylandMessages() {
+  wl_log_set_handler_client(Discard);
+}
 
 }  // namespace tallerion

@@ -86,7 +86,8 @@ TEST(CommandLine, TheHelpListsEveryOptionItTakes) {
   for (const char* option : {"-h, --help", "--version", "--window", "--questions FILE",
                              "--check-questions FILE", "--export-questions FILE"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
-    const std::string first = std::string(option).substr(0, std::string(option).find_first_of(", "));
+    const std::string written = option;
+    const std::string first = written.substr(0, written.find_first_of(", "));
     std::vector<const char*> arguments = {first.c_str()};
     if (first.find("questions") != std::string::npos)
       arguments.push_back("own.csv");
