@@ -83,6 +83,12 @@ struct Scene {
 const std::map<std::string, Scene, std::less<>>& Scenes() {
   static const std::map<std::string, Scene, std::less<>> scenes{
       {"Form1", {[](App&, HeadlessPlatform&, const SceneOptions&) {}, 0}},
+      // The link under the entries clicked where the desktop has no file chooser: its hint.
+      {"Form1:no-chooser",
+       {[](App&, HeadlessPlatform& platform, const SceneOptions&) {
+          platform.ClickAt(1, "QuestionSetLink");
+        },
+        2}},
       {"Form2",
        {[](App&, HeadlessPlatform& platform, const SceneOptions& options) {
           platform.ClickAt(kNewGameAt, "Label4");  // Név megadása: 3 s of jo.wav first

@@ -22,6 +22,10 @@ App::App(Platform& platform, SoundOutput& sound_output, std::filesystem::path ga
       sound_(sound_output, platform) {
   loop_.onClose = [this] { Form1().CloseProgram(); };
   loop_.onDrop = [this](const std::string& path) { screens::DropQuestionSet(*this, path); };
+  loop_.onChooserAnswer = [this](const std::string& path) {
+    screens::ChooserAnswered(*this, path);
+  };
+  loop_.onNoChooser = [this] { screens::ChooserMissing(*this); };
   screens::BindProgramKeys(*this);
 }
 

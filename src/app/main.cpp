@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -18,12 +19,12 @@
 #include "media/mixer_sound_output.h"
 #include "questions/set_export.h"
 #include "screens/main_menu.h"
+#include "screens/menu_question_set.h"
 #include "toolkit/sdl_platform.h"
 
 namespace {
 
-// Exit code for a command line that cannot be understood, as getopt-style programs give; a
-// question set with faults named at start gives it too.
+// Exit code for a command line that cannot be understood, as getopt-style programs give.
 constexpr int kUsageError = 2;
 
 // --check-questions: the report on standard output; 0 for a set that can be played, else 1.
@@ -117,19 +118,23 @@ int main(int argc, char** argv) {
       case CommandLine::Action::Play:
         break;
     }
-    // A set named at start is read and checked whole before any window opens.
+    // A set named at start is read and checked whole before any window opens. One with faults
+    // is reported on standard error, and the game opens with the built-in questions and the
+    // same notice a drop shows: started from a file manager, nobody reads standard error.
+    std::optional<SetReading> refused;
     std::optional<QuestionSet> questions;
     if (!command_line.questions.empty()) {
-      const SetReading reading = ReadQuestionSetFile(command_line.questions);
-      if (!reading.set) {
+      SetReading reading = ReadQuestionSetFile(command_line.questions);
+      if (reading.set) {
+        // A set that plays may still have been read differently from what was meant.
+        for (const std::string& line : SetNotes(reading, Language::Player))
+          std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
+        questions = std::move(reading.set);
+      } else {
         for (const std::string& line : SetReport(reading, Language::Player))
           std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
-        return kUsageError;
+        refused = std::move(reading);
       }
-      // A set that plays may still have been read differently from what was meant.
-      for (const std::string& line : SetNotes(reading, Language::Player))
-        std::cerr << "tallerion: " << command_line.questions << ": " << line << '\n';
-      questions = reading.set;
     }
     const GameFolders folders = FindGameFolders(program, std::filesystem::current_path(),
                                                 std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
@@ -141,6 +146,12 @@ int main(int argc, char** argv) {
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
     SilenceWaylandMessages();
+    // The window opens under the C character type, as SDL's X11 keyboard and window name were
+    // made for: under UTF-8 it reads keys through the X input method, which loses letters typed
+    // on keys remapped for the moment (as xdotool and on-screen keyboards type ő), and names the
+    // window in a type that tools reading WM_NAME cannot see. The system's texts printed before
+    // (the command-line actions, the folders, a set named at start) came through whole.
+    std::setlocale(LC_CTYPE, "C");
     auto first_frame = screens::Form1::FirstFrameNeeds();
     SdlPlatform platform(
         std::string(kProgramTitle), pictures,
@@ -152,6 +163,8 @@ int main(int argc, char** argv) {
     if (questions)
       app.UseQuestions(*questions);
     app.Start();
+    if (refused)
+      screens::ShowRefusedSet(app, command_line.questions, *refused);
     app.Run();
   } catch (const ProgramExit&) {
     return 0;

@@ -2,7 +2,10 @@
 
 #include <libintl.h>
 
+#include <langinfo.h>
+
 #include <clocale>
+#include <cstring>
 #include <system_error>
 
 #include "app/hungarian_catalogue.h"
@@ -13,10 +16,24 @@ namespace {
 
 constexpr const char* kDomain = "tallerion";
 
+// gettext passes over LANGUAGE while a category is the plain "C" or "POSIX" locale, and a
+// name the system does not have leaves the category there too; C.UTF-8 keeps English and lets
+// LANGUAGE=hu speak Hungarian.
+void SetLocaleOrCUtf8(int category) {
+  const char* name = std::setlocale(category, "");
+  if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0)
+    std::setlocale(category, "C.UTF-8");
+}
+
 }  // namespace
 
 void SetUpMessages(const std::filesystem::path& locale_folder) {
-  std::setlocale(LC_MESSAGES, "");
+  SetLocaleOrCUtf8(LC_MESSAGES);
+  // The system's own texts (strerror) are converted to LC_CTYPE's character set; anything but
+  // UTF-8 would turn their accented letters into '?'.
+  SetLocaleOrCUtf8(LC_CTYPE);
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   bindtextdomain(kDomain, locale_folder.c_str());
   // The catalogue's UTF-8 reaches the terminal as it is, whatever LC_CTYPE says.
   bind_textdomain_codeset(kDomain, "UTF-8");

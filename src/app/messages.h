@@ -12,7 +12,8 @@ namespace tallerion {
 // locale, so they never go through here.
 
 // Takes the message language from the environment and binds the catalogue found in this folder.
-// Only LC_MESSAGES is taken from the locale: numbers in the state files must not change form.
+// Only LC_MESSAGES and LC_CTYPE (as UTF-8) are taken from the locale: numbers in the state files
+// must not change form.
 void SetUpMessages(const std::filesystem::path& locale_folder);
 
 // The message in the player's language; the English text itself without a catalogue.

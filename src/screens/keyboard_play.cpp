@@ -19,6 +19,7 @@ void BindKeys(Form1& menu) {
   keys.AddEntry(menu.Label2);
   keys.AddEntry(menu.Label4);
   keys.AddEntry(menu.Label5);
+  keys.AddEntry(menu.QuestionSetLink);
   // The keys' highlight is the mouse's hover look: the pointer leaving one entry over the
   // background, then reaching the other.
   keys.look = [&menu](Control* entry) {
@@ -31,6 +32,8 @@ void BindKeys(Form1& menu) {
       menu.MenuHover(Form1::HoverTarget::NameEntry);
     } else if (entry == &menu.Label5) {
       menu.MenuHover(Form1::HoverTarget::Exit);
+    } else if (entry == &menu.QuestionSetLink) {
+      menu.MenuHover(Form1::HoverTarget::QuestionSetLink);
     }
   };
   // No default and no Escape: the exit entry removes the stored name, so it is only ever

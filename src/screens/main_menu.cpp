@@ -57,6 +57,7 @@ Form1::Form1(App& app)
                            .box = {3720, 2280, 2100, 480},
                            .visible = false})),
       Label1(Add(Entry(kLabel1))),
+      QuestionSetLink(Add(QuestionSetLinkSpec())),
       QuestionSetLine(Add(QuestionSetLineSpec())),
       app_(app) {
   SetPicture(kBackground);
@@ -68,6 +69,7 @@ Form1::Form1(App& app)
   Label2.onMouseMove = [this] { MenuHover(HoverTarget::Rules); };
   Label4.onMouseMove = [this] { MenuHover(HoverTarget::NameEntry); };
   Label5.onMouseMove = [this] { MenuHover(HoverTarget::Exit); };
+  QuestionSetLink.onMouseMove = [this] { MenuHover(HoverTarget::QuestionSetLink); };
   onMouseMove = [this] { MenuHover(HoverTarget::Background); };
 
   Label1.onClick = [&app] { NewGame(app); };
@@ -75,6 +77,7 @@ Form1::Form1(App& app)
   Label2.onClick = [this] { app_.Form3().OpenRules(); };
   Label4.onClick = [this] { app_.Form2().OpenNameEntry(); };
   Label5.onClick = [this] { ExitProgram(); };
+  QuestionSetLink.onClick = [this] { OpenQuestionSetChooser(app_); };
 }
 
 Form1::StartUpNeeds Form1::FirstFrameNeeds() {
@@ -104,8 +107,12 @@ void Form1::MenuHover(HoverTarget target) {
     case HoverTarget::Exit:
       Label5.SetForeColor(kExitRed);
       break;
+    case HoverTarget::QuestionSetLink:
+      QuestionSetLink.SetForeColor(kPink);
+      break;
     case HoverTarget::Background:
       Image1.SetVisible(false);
+      QuestionSetLink.SetForeColor(kQuestionSetLinkColour);
       Label2.SetForeColor(kWhite);
       Label4.SetForeColor(kWhite);
       Label5.SetForeColor(kWhite);

@@ -34,7 +34,7 @@ class Form1 : public Form {
   // The window was closed: the same end as the exit entry, without its sound and wait.
   void CloseProgram();
 
-  enum class HoverTarget { NewGame, Rules, NameEntry, Exit, Background };
+  enum class HoverTarget { NewGame, Rules, NameEntry, Exit, QuestionSetLink, Background };
   void MenuHover(HoverTarget target);
 
   // Front to back.
@@ -45,6 +45,7 @@ class Form1 : public Form {
   Label& Label2;
   Image& Image1;
   Label& Label1;
+  Label& QuestionSetLink;  // opens the desktop's file chooser for a question set
   Label& QuestionSetLine;  // the player's own question set, if one is in use
 
  private:

@@ -38,6 +38,16 @@ bool EventLoop::DispatchNext(std::optional<double> deadline) {
       onDrop(event->text);
     return true;
   }
+  if (event->type == InputEvent::Type::Chosen) {
+    if (onChooserAnswer)
+      onChooserAnswer(event->text);
+    return true;
+  }
+  if (event->type == InputEvent::Type::NoChooser) {
+    if (onNoChooser)
+      onNoChooser();
+    return true;
+  }
   if (onInput) {
     // Copied first, since the handler may clear itself while it runs.
     const auto filter = onInput;

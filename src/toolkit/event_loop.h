@@ -32,6 +32,9 @@ class EventLoop {
   std::function<void()> onClose;
   // Called when a file is dropped on the window, with its path.
   std::function<void(const std::string& path)> onDrop;
+  // Called with the file chooser's answer (an empty path: none chosen), or that there is none.
+  std::function<void(const std::string& path)> onChooserAnswer;
+  std::function<void()> onNoChooser;
   // Sees every pointer and key event before the forms do; returning true keeps it from them.
   // A notice that any click or key closes uses it.
   std::function<bool(const InputEvent& event)> onInput;

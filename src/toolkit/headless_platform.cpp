@@ -45,6 +45,20 @@ void HeadlessPlatform::DropAt(double at, std::string path) {
   InsertInTimeOrder(script_, std::move(action));
 }
 
+bool HeadlessPlatform::ChooseFile(const FileChooserRequest& request) {
+  chooser_requests_.push_back(request);
+  if (!chooser_)
+    return false;
+  if (chooser_open_)
+    return true;
+  chooser_open_ = true;
+  Action action{now_ + chooser_->after, Action::Kind::Chooser, {}, {}};
+  action.text = chooser_->answer == ChooserScript::Answer::File ? chooser_->path : "";
+  action.no_chooser = chooser_->answer == ChooserScript::Answer::NoChooser;
+  InsertInTimeOrder(script_, std::move(action));
+  return true;
+}
+
 void HeadlessPlatform::TypeAt(double at, std::string utf8) {
   Action action{at, Action::Kind::Type, {}, {}};
   action.text = std::move(utf8);
@@ -74,6 +88,12 @@ void HeadlessPlatform::Expand(const Action& action) {
   }
   if (action.kind == Action::Kind::Drop) {
     queued_.push_back({.type = Type::Drop, .text = action.text});
+    return;
+  }
+  if (action.kind == Action::Kind::Chooser) {
+    chooser_open_ = false;
+    queued_.push_back(action.no_chooser ? InputEvent{.type = Type::NoChooser}
+                                        : InputEvent{.type = Type::Chosen, .text = action.text});
     return;
   }
   if (action.kind == Action::Kind::Key) {

@@ -42,6 +42,17 @@ class HeadlessPlatform : public Platform {
   void KeyAt(double at, Key key, Modifiers modifiers = {}, bool repeat = false);
   // A file dropped on the window.
   void DropAt(double at, std::string path);
+  // The desktop's file chooser: how it answers each request, `after` seconds later. Without
+  // one, ChooseFile finds none (returns false).
+  struct ChooserScript {
+    enum class Answer { File, NoFile, NoChooser } answer = Answer::File;
+    std::string path{};
+    double after = 2;
+  };
+  void SetFileChooser(ChooserScript script) { chooser_ = std::move(script); }
+  bool ChooseFile(const FileChooserRequest& request) override;
+  // Every request the game made, open or answered.
+  const std::vector<FileChooserRequest>& ChooserRequests() const { return chooser_requests_; }
   // What the system clipboard holds, for pasting.
   void SetClipboard(std::string text) { clipboard_ = std::move(text); }
   std::string ClipboardText() override { return clipboard_; }
@@ -59,7 +70,7 @@ class HeadlessPlatform : public Platform {
  private:
   struct Action {
     double at;
-    enum class Kind { Click, Move, Close, Probe, Type, Key, Drop } kind;
+    enum class Kind { Click, Move, Close, Probe, Type, Key, Drop, Chooser } kind;
     std::string control;
     Point point;
     std::function<void()> probe{};
@@ -68,6 +79,8 @@ class HeadlessPlatform : public Platform {
     Key key = Key::Unknown;
     Modifiers modifiers{};
     bool repeat = false;
+    // A chooser's answer: the desktop has none.
+    bool no_chooser = false;
   };
   void Expand(const Action& action);
 
@@ -79,6 +92,9 @@ class HeadlessPlatform : public Platform {
   std::vector<Message> messages_;
   int sleeps_ = 0;
   std::string clipboard_;
+  std::optional<ChooserScript> chooser_;
+  std::vector<FileChooserRequest> chooser_requests_;
+  bool chooser_open_ = false;
 };
 
 }  // namespace tallerion

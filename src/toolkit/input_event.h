@@ -38,6 +38,8 @@ struct InputEvent {
     KeyDown,    // key, modifiers, repeat
     TextInput,  // text: what the keyboard or input method produced, UTF-8
     Drop,       // text: the path of a file dropped on the window
+    Chosen,     // text: the file chosen in the desktop's file chooser; empty for none
+    NoChooser,  // the desktop has no file chooser to ask
   };
   Type type = Type::Expose;
   Point at{};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/file_chooser_request.h"
 #include "toolkit/input_event.h"
 
 namespace tallerion {
@@ -34,6 +35,11 @@ class Platform {
   virtual bool InputEnded() const { return false; }
   // The text on the system clipboard, for pasting; a platform without one pastes nothing.
   virtual std::string ClipboardText() { return {}; }
+  // Opens the desktop's file chooser in front of the window, without waiting for it: its answer
+  // comes later as a Chosen event (the file's path; empty if none was chosen) or as a
+  // NoChooser event where the desktop has none. A request while one is open is passed over.
+  // False at once where this platform has no way to ask.
+  virtual bool ChooseFile(const FileChooserRequest& /*request*/) { return false; }
 };
 
 }  // namespace tallerion

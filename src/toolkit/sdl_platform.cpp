@@ -11,6 +11,7 @@
 #include "toolkit/sdl_keys.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
+#include "toolkit/window_handle.h"
 
 namespace tallerion {
 
@@ -220,8 +221,32 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
   }
 }
 
+namespace {
+
+// How often the wait looks at the bus while the file chooser is open: its answer may take that
+// long to show, and no longer.
+constexpr double kChooserPoll = 0.05;
+
+}  // namespace
+
+bool SdlPlatform::ChooseFile(const FileChooserRequest& request) {
+  if (!chooser_)
+    chooser_ = std::make_unique<PortalFileChooser>();
+  // The portal puts its dialog in front of the window it is told of.
+  chooser_->Open(PortalWindowHandle(window_), request);
+  return true;
+}
+
 std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline) {
   for (;;) {
+    if (chooser_) {
+      if (const auto outcome = chooser_->Poll()) {
+        using Kind = PortalFileChooser::Outcome::Kind;
+        if (outcome->kind == Kind::NoChooser)
+          return InputEvent{.type = InputEvent::Type::NoChooser};
+        return InputEvent{.type = InputEvent::Type::Chosen, .text = outcome->path};
+      }
+    }
     SDL_Event event;
     bool got = false;
     // A blinking caret wakes the wait at its next toggle, and only then.
@@ -230,6 +255,11 @@ std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline)
       const double toggle = blink_.NextToggle(Now());
       if (!wake || toggle < *wake)
         wake = toggle;
+    }
+    if (chooser_ && chooser_->Busy()) {
+      const double look = Now() + kChooserPoll;
+      if (!wake || look < *wake)
+        wake = look;
     }
     if (wake) {
       if (deadline && *deadline - Now() <= 0)

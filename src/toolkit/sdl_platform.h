@@ -15,6 +15,7 @@
 #include "toolkit/font.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
+#include "toolkit/portal_file_chooser.h"
 #include "toolkit/window_watch.h"
 
 namespace tallerion {
@@ -53,6 +54,8 @@ class SdlPlatform : public Platform {
   void Present(const Desktop& desktop) override;
   void ShowMessage(std::string_view title, std::string_view text) override;
   std::string ClipboardText() override;
+  // Through the desktop portal; its answer is polled from NextEvent while it is open.
+  bool ChooseFile(const FileChooserRequest& request) override;
 
   // Gives the window the picture of an SVG file as its icon.
   void SetWindowIcon(const std::filesystem::path& svg);
@@ -82,6 +85,8 @@ class SdlPlatform : public Platform {
   const TextBox* text_box_ = nullptr;
   CaretBlink blink_;
   bool painted_caret_ = false;
+  // Made at the first request: a game never asked for a file touches no bus.
+  std::unique_ptr<PortalFileChooser> chooser_;
   std::uint64_t start_counter_;
   double counter_frequency_;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Question sets from the command line, without any display: exporting the built-in bank,
-# checking a set (exit 0 or 1), and refusing a faulty set at start (exit 2) before a window
-# would open. Usage: question_sets.sh GAME_DIR
+# checking a set (exit 0 or 1), the faults of a set named at start on standard error, and the
+# messages' language. Usage: question_sets.sh GAME_DIR
 set -uo pipefail
 game="$1/tallerion"
 work="$(mktemp -d)"
@@ -47,24 +47,22 @@ has out "bad.csv: A347 (szint): the level is \"16\"" "check of a faulty set"
 has out "E347 (C answer) and F347 (D answer): the two answers are the same" "check of a faulty set"
 has out "the set cannot be played; faults found: 3" "check of a faulty set"
 
-# At start: the faults on standard error, exit 2, and no attempt at a window.
+# At start: the faults on standard error, then the game opens on the menu with them; with no
+# display here, that is the one line saying a desktop is needed, exit 1.
 for form in "--questions" "--questions=" ""; do
   if [[ "$form" == "--questions=" ]]; then
-    expect 2 "start with $form" "$game" "--questions=$work/bad.csv"
+    expect 1 "start with $form" "$game" "--questions=$work/bad.csv"
   elif [[ -n "$form" ]]; then
-    expect 2 "start with $form" "$game" "$form" "$work/bad.csv"
+    expect 1 "start with $form" "$game" "$form" "$work/bad.csv"
   else
-    expect 2 "start with the file alone" "$game" "$work/bad.csv"
+    expect 1 "start with the file alone" "$game" "$work/bad.csv"
   fi
   has err "tallerion: $work/bad.csv: G347 (helyes)" "start with '$form'"
-  if grep -q "xvfb-run" "$work/err"; then
-    echo "FAIL: start with '$form' tried to open a window" >&2
-    failures=$((failures + 1))
-  fi
+  has err "xvfb-run" "start with '$form'"
 done
-expect 2 "a set that is not there" "$game" --questions "$work/gone.csv"
+expect 1 "a set that is not there" "$game" --questions "$work/gone.csv"
 has err "there is no such file" "a set that is not there"
-expect 2 "a folder" "$game" "$work"
+expect 1 "a folder" "$game" "$work"
 has err "this is not a file but a folder or a device" "a folder"
 expect 2 "two sets" "$game" "$work/bank.csv" "$work/bad.csv"
 expect 2 "option without its file" "$game" --check-questions
@@ -72,6 +70,18 @@ expect 2 "option without its file" "$game" --check-questions
 # In Hungarian when the locale says so.
 LC_ALL=C.UTF-8 LANGUAGE=hu expect 1 "check in Hungarian" "$game" --check-questions "$work/bad.csv"
 has out "G347 (helyes): a helyes válasz betűje „E”" "check in Hungarian"
+
+# LANGUAGE=hu alone, whatever the locale: no LANG at all, or the plain C locale; the system's own
+# texts come through whole.
+# (An empty variable counts as unset.)
+for locale in "" C POSIX; do
+  LANG= LC_MESSAGES= LC_CTYPE= LC_ALL=$locale LANGUAGE=hu expect 1 \
+    "LANGUAGE=hu with LC_ALL='$locale'" "$game" --check-questions "$work/bad.csv"
+  has out "G347 (helyes): a helyes válasz betűje „E”" "LANGUAGE=hu with LC_ALL='$locale'"
+done
+LANG= LC_MESSAGES= LC_CTYPE= LC_ALL= LANGUAGE=hu expect 1 "export to a missing folder" \
+  "$game" --export-questions "$work/nonexistent-dir/x.csv"
+has err "Nincs ilyen fájl vagy könyvtár" "the system's reason in Hungarian"
 
 if ((failures)); then
   exit 1

@@ -11,6 +11,7 @@
 #include "screens/continue_screen.h"
 #include "screens/game_screen.h"
 #include "screens/main_menu.h"
+#include "screens/menu_question_set.h"
 #include "screens/name_entry.h"
 #include "screens/prize_screen.h"
 #include "screens/rules_first_page.h"
@@ -264,10 +265,11 @@ TEST(KeyboardPlay, TheMenuHighlightIsTheHoverLook) {
   const Colour white = Rgb(255, 255, 255);
   const Colour pink = Rgb(251, 159, 199);
   const Colour red = Rgb(255, 0, 50);
+  const Colour gold = screens::kQuestionSetLinkColour;
   struct Step {
     std::function<void()> act;
     bool hover_picture;
-    Colour rules, name, exit;
+    Colour rules, name, exit, link;
   };
   const auto key = [&](Key k) {
     return
@@ -279,19 +281,23 @@ TEST(KeyboardPlay, TheMenuHighlightIsTheHoverLook) {
     };
   };
   const Step steps[] = {
-      {key(Key::Down), true, white, white, white},
-      {key(Key::Down), false, pink, white, white},
-      {key(Key::Up), true, white, white, white},
-      {key(Key::Up), false, white, white, red},
-      {key(Key::Tab), true, white, white, white},
+      {key(Key::Down), true, white, white, white, gold},
+      {key(Key::Down), false, pink, white, white, gold},
+      {key(Key::Up), true, white, white, white, gold},
+      // The link to the file chooser comes last, under the exit.
+      {key(Key::Up), false, white, white, white, pink},
+      {key(Key::Up), false, white, white, red, gold},
+      {key(Key::Tab), false, white, white, white, pink},
+      {key(Key::Tab), true, white, white, white, gold},
       // The pointer takes over from a highlight the keys set: one entry lit, as by the mouse.
-      {move_over(menu.Label4), false, white, pink, white},
-      {key(Key::Down), false, white, white, red},
+      {move_over(menu.Label4), false, white, pink, white, gold},
+      {key(Key::Down), false, white, white, red, gold},
+      {move_over(menu.QuestionSetLink), false, white, white, white, pink},
       // Over the background, as the mouse always did.
       {[&game] {
          game.app.Screens().Dispatch({InputEvent::Type::MouseMove, {100, 100}});
        },
-       false, white, white, white},
+       false, white, white, white, gold},
   };
   int i = 0;
   for (const Step& step : steps) {
@@ -300,6 +306,7 @@ TEST(KeyboardPlay, TheMenuHighlightIsTheHoverLook) {
     EXPECT_EQ(menu.Label2.ForeColor(), step.rules) << "step " << i;
     EXPECT_EQ(menu.Label4.ForeColor(), step.name) << "step " << i;
     EXPECT_EQ(menu.Label5.ForeColor(), step.exit) << "step " << i;
+    EXPECT_EQ(menu.QuestionSetLink.ForeColor(), step.link) << "step " << i;
     ++i;
   }
 }
