@@ -85,7 +85,7 @@ std::string HelpText() {
       "  --check-questions FILE     check a question set, report its faults and exit\n"
       "  --export-questions FILE    write the built-in questions to FILE and exit; a name\n"
       "                             ending in .xlsx gets a workbook, any other CSV\n"
-      "  --help                     show this help and exit\n"
+      "  -h, --help                 show this help and exit\n"
       "  --version                  show the version and exit\n");
 }
 

@@ -15,6 +15,7 @@
 #include "app/messages.h"
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
+#include "app/wayland_messages.h"
 #include "media/mixer_sound_output.h"
 #include "questions/set_export.h"
 #include "screens/main_menu.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     if (folders.state != std::filesystem::current_path())
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
+    SilenceWaylandMessages();
     // The window opens under the C character type, as SDL's X11 keyboard and window name were
     // made for: under UTF-8 it reads keys through the X input method, which loses letters typed
     // on keys remapped for the moment (as xdotool and on-screen keyboards type ő), and names the
@@ -176,7 +178,8 @@ int main(int argc, char** argv) {
   } catch (const NoDisplay& error) {
     // What failed is the system's own wording; what to do about it is the player's language.
     std::cerr << "tallerion: " << error.what() << ". "
-              << Tr("The game needs a desktop session; without one, start it under xvfb-run.")
+              << Tr("The game needs a desktop session; without one, start it under xvfb-run "
+                    "(Debian package xvfb).")
               << '\n';
     return 1;
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "media/alert_tone.h"
+#include "media/alsa_messages.h"
 
 namespace tallerion {
 
@@ -13,6 +14,7 @@ constexpr int kChannel = 0;
 MixerSoundOutput::MixerSoundOutput(std::filesystem::path directory)
     : directory_(std::move(directory)),
       retry_(*this, [] { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }) {
+  SilenceAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return;
   audio_started_ = true;

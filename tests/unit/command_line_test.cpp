@@ -79,6 +79,22 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
   }
 }
 
+// The help names every option the parser takes, each at the start of its line, as a reader of
+// --help or of the man page looks for it.
+TEST(CommandLine, TheHelpListsEveryOptionItTakes) {
+  const std::string help = HelpText();
+  for (const char* option : {"-h, --help", "--version", "--window", "--questions FILE",
+                             "--check-questions FILE", "--export-questions FILE"}) {
+    EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    const std::string written = option;
+    const std::string first = written.substr(0, written.find_first_of(", "));
+    std::vector<const char*> arguments = {first.c_str()};
+    if (first.find("questions") != std::string::npos)
+      arguments.push_back("own.csv");
+    EXPECT_NO_THROW(Parse(arguments)) << first;
+  }
+}
+
 TEST(Messages, FillsNumberedPlaceholdersInAnyOrder) {
   // No catalogue is bound for these texts, so each is its own translation.
   EXPECT_EQ(Tr("{2} of {1}, {2} again", {"a", "b"}), "b of a, b again");

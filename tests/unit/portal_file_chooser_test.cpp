@@ -63,18 +63,18 @@ class Child {
 };
 
 // A session bus of the test's own, which activates no service: only what the test starts is on
-// it.
+// it. Its socket is named under /tmp (an abstract one on Linux), not in the test's folder: a
+// socket's path holds at most 107 bytes, and a build folder deep in a package build is longer.
 class PrivateBus {
  public:
   PrivateBus() {
     dir_.Put("bus.conf",
              "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-             "<busconfig><type>session</type><listen>unix:dir=" +
-                 dir_.path().string() +
-                 "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                 "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                 "<allow own=\"*\"/></policy></busconfig>\n");
+             "<busconfig><type>session</type><listen>unix:tmpdir=/tmp"
+             "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+             "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+             "<allow own=\"*\"/></policy></busconfig>\n");
     const std::string config = "--config-file=" + (dir_.path() / "bus.conf").string();
     const char* argv[] = {"dbus-daemon", config.c_str(), "--nofork", "--print-address", nullptr};
     daemon_.emplace("", argv);

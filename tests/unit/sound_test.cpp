@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "media/device_retry.h"
 #include "media/mixer_sound_output.h"
@@ -167,6 +174,34 @@ TEST_F(MixerTest, WithoutADevicePlaysSilentlyAndSucceeds) {
   EXPECT_FALSE(mixer.HasDevice());
   EXPECT_TRUE(mixer.Play("intro.wav", true));
   EXPECT_TRUE(mixer.Stop());
+}
+
+// A machine without a sound card: SDL's ALSA driver alone, ALSA pointed at a card that is not
+// there. The game plays silently and says nothing, where alsa-lib would print eight lines.
+TEST_F(MixerTest, NoSoundCardWritesNothingToStandardError) {
+  SetDriver("alsa");
+  setenv("ALSA_CARD", "TallerionNoSuchCard", 1);
+  const std::filesystem::path said = dir.path() / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int file = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  bool device = true;
+  {
+    MixerSoundOutput mixer(dir.path());
+    device = mixer.HasDevice();
+    mixer.Play("intro.wav", true);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  unsetenv("ALSA_CARD");
+  EXPECT_FALSE(device);
+  std::ifstream in(said);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "");
 }
 
 }  // namespace
