@@ -5,20 +5,7 @@
 
 namespace tallerion {
 
-namespace {
-
-// The byte length of the first `characters` code points of valid UTF-8 text.
-std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
-  std::size_t i = 0;
-  for (; i < text.size() && characters > 0; --characters) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-      ++i;
-  }
-  return i;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Font LabelFont(LabelKind kind) {
   return kind == LabelKind::Question ? Font{.face = "Times New Roman", .points = 12, .bold = true}

@@ -29,17 +29,6 @@ std::optional<Column> ColumnNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// The first `characters` code points of valid UTF-8 text.
-std::string Prefix(std::string_view text, std::size_t characters) {
-  std::size_t i = 0;
-  for (; i < text.size() && characters > 0; --characters) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-      ++i;
-  }
-  return std::string(text.substr(0, i));
-}
-
 // The header: where each column lies among the cells, and how far the named cells reach.
 struct Header {
   std::array<std::size_t, kColumnCount> index{};
@@ -178,7 +167,9 @@ std::optional<SetQuestion> CheckRow(int row, const std::vector<std::string>& cel
     const std::size_t fits = FittingCharacters(label, text);
     const std::size_t length = CountCharacters(text);
     if (fits < length)
-      fault(Kind::TooLong, c, {std::to_string(length), std::to_string(fits), Prefix(text, fits)});
+      fault(Kind::TooLong, c,
+            {std::to_string(length), std::to_string(fits),
+             std::string(text.substr(0, PrefixBytes(text, fits)))});
     if (c != kQuestion && LooksLikeSpreadsheetDate(text))
       reading.warnings.push_back(
           {.kind = Kind::DateLike, .row = row, .cell = place(c), .values = {text}});

@@ -99,4 +99,14 @@ std::size_t CountCharacters(std::string_view text) {
   return count;
 }
 
+std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
+  std::size_t i = 0;
+  for (; i < text.size() && characters > 0; --characters) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+      ++i;
+  }
+  return i;
+}
+
 }  // namespace tallerion

@@ -19,4 +19,7 @@ std::optional<char32_t> FindControlCharacter(std::string_view text);
 // The number of Unicode characters (code points) of valid UTF-8 text.
 std::size_t CountCharacters(std::string_view text);
 
+// The byte length of the first `characters` code points of valid UTF-8 text.
+std::size_t PrefixBytes(std::string_view text, std::size_t characters);
+
 }  // namespace tallerion
