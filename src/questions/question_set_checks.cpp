@@ -8,6 +8,7 @@
 #include "questions/label_fit.h"
 #include "questions/question_row_checks.h"
 #include "questions/question_set_columns.h"
+#include "questions/sheet_grid.h"
 #include "questions/spreadsheet_values.h"
 #include "questions/utf8_text.h"
 
@@ -208,21 +209,8 @@ bool AllEmpty(const SetRecord& record) {
 }  // namespace
 
 std::string CellText(std::string_view cell) {
-  std::string text;
-  text.reserve(cell.size());
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] == '\r' || cell[i] == '\n') {
-      if (cell[i] == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n')
-        ++i;
-      text += ' ';
-    } else {
-      text += cell[i];
-    }
-  }
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  // A workbook's cells are tidied the same way.
+  return TidyCell(cell);
 }
 
 SetReading CheckQuestionSet(SetGrid grid, std::string name) {
