@@ -100,7 +100,10 @@ wait_for_window() {
   WAIT_START=$SECONDS
   until window_shown; do
     if [[ -n "${GAME_PID:-}" ]] && ! game_running; then
-      echo "the game ended before its window came up; it said:" >&2
+      # Its status tells an exit of its own (0, 1) from a signal (128 + the signal's number).
+      local status=0
+      wait "$GAME_PID" 2>/dev/null || status=$?
+      echo "the game ended before its window came up, with status $status; it said:" >&2
       cat "${GAME_STDERR:-/dev/null}" >&2 2>/dev/null || true
       return 1
     fi
