@@ -67,18 +67,33 @@ start_window_manager() {
     { echo "the window manager did not start in $(waited) s" >&2; return 1; }
 }
 
+# True while PID is a process this shell started and that has not ended. Once a process has
+# ended, the system hands its id to the next process started anywhere; on a busy machine that
+# is soon (ids wrap at 32768 by default), and a signal sent to the old id would end another
+# test's game or display. The shell's own list of running jobs never names a process that has
+# ended. Usage: job_running PID
+job_running() {
+  local pid
+  for pid in $(jobs -pr); do [[ $pid == "$1" ]] && return 0; done
+  return 1
+}
+# Sends a signal (TERM by default) to a process this shell started, if it still runs.
+# Usage: stop_job PID [SIGNAL]
+stop_job() {
+  if [[ -n "${1:-}" ]] && job_running "$1"; then kill -"${2:-TERM}" "$1" 2>/dev/null || true; fi
+}
+
 # Everything a test started goes when its shell exits, however it exits.
 CLEANUP_DIRS=()
 cleanup() {
-  # Under set -e a failing kill (the process already ended) must not change the test's result.
-  if [[ -n "${GAME_PID:-}" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  stop_job "${GAME_PID:-}"
   # Weston goes before its X display: its x11 back end spins once the display is gone.
   if [[ -n "${WESTON_PID:-}" ]]; then
-    kill "$WESTON_PID" 2>/dev/null || true
+    stop_job "$WESTON_PID"
     wait "$WESTON_PID" 2>/dev/null || true
   fi
-  if [[ -n "${WM_PID:-}" ]]; then kill "$WM_PID" 2>/dev/null || true; fi
-  if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  stop_job "${WM_PID:-}"
+  stop_job "${XVFB_PID:-}"
   for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
   return 0
 }
@@ -92,7 +107,7 @@ mean_rgb() {
 # True once the window named "Tallerion" is mapped.
 window_shown() { xdotool search --onlyvisible --name '^Tallerion$' >/dev/null 2>&1; }
 # True while the game started by start_game (GAME_PID) runs.
-game_running() { [[ -n "${GAME_PID:-}" ]] && kill -0 "$GAME_PID" 2>/dev/null; }
+game_running() { [[ -n "${GAME_PID:-}" ]] && job_running "$GAME_PID"; }
 
 # Waits until the game's window is mapped. A game that ends first is reported at once, with what
 # it said.
@@ -188,7 +203,7 @@ wait_for_game_end() {
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
 }
-game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+game_ended() { ! job_running "$GAME_PID"; }
 # True once FILE exists and is not empty.
 has_content() { [[ -s "$1" ]]; }
 
