@@ -95,6 +95,9 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // SDL starts with text input on; it stays off until a text box is shown.
   SDL_StopTextInput();
   pads_ = std::make_unique<Gamepads>();
+  // Its events only wake the wait; SDL's own look then finds the pad.
+  if (const Uint32 wake = SDL_RegisterEvents(1); wake != static_cast<Uint32>(-1))
+    plug_watch_ = std::make_unique<PadPlugWatch>(wake);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -102,6 +105,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::Release() {
+  plug_watch_.reset();
   pads_.reset();
   // A joinable thread must not outlive the platform.
   if (prewarm_.joinable())

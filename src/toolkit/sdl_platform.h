@@ -14,6 +14,7 @@
 #include "toolkit/caret_blink.h"
 #include "toolkit/font.h"
 #include "toolkit/gamepads.h"
+#include "toolkit/pad_plug_watch.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
 #include "toolkit/portal_file_chooser.h"
@@ -90,6 +91,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<PortalFileChooser> chooser_;
   // Made once the window is up; gone before the video system is.
   std::unique_ptr<Gamepads> pads_;
+  std::unique_ptr<PadPlugWatch> plug_watch_;
   std::uint64_t start_counter_;
   double counter_frequency_;
 };

@@ -154,7 +154,7 @@ TEST(PadPlay, APullOutInTheMiddleOfAQuestionLosesNothing) {
         g.platform.ProbeAt(t + kPause - 0.1, look);
         return;
       }
-      if (pulled && !pad.PluggedIn() && front == &g.app.Form7())
+      if (pulled && !pad.PluggedIn() && front != nullptr && front->Name() == "Form7")
         pad.PlugIn();
     };
     player.Play(game, 8, 600);

@@ -17,7 +17,7 @@ namespace tallerion::testing {
 struct Hands {
   bool by_keys = false;
   // Other hands (a game pad's) that press instead, when given.
-  std::function<void(GameFixture& game, double t, const std::string& control)> instead;
+  std::function<void(GameFixture& game, double t, const std::string& control)> instead{};
 
   void Press(GameFixture& game, double t, const std::string& control, int steps = 0) const {
     if (instead) {

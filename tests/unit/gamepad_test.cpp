@@ -5,9 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_dir.h"
 #include "support/virtual_controller.h"
 #include "toolkit/gamepads.h"
 #include "toolkit/pad_direction.h"
+#include "toolkit/pad_plug_watch.h"
+#include "toolkit/sdl_platform.h"
 
 namespace tallerion {
 namespace {
@@ -224,6 +227,74 @@ TEST_F(Gamepad, PulledOutAndPluggedInAgainWhileRunning) {
   Keys();
   EXPECT_EQ(pads.Count(), 1);
   EXPECT_EQ(Press(SDL_CONTROLLER_BUTTON_B), std::vector<Key>{Key::Escape});
+}
+
+// A device node appearing in the device folder wakes SDL's wait, and the watch ends when asked.
+TEST(PadPlugWatch, ADeviceComingWakesTheWait) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  const Uint32 wake = SDL_RegisterEvents(1);
+  ASSERT_NE(wake, static_cast<Uint32>(-1));
+  testing::TempDir devices;
+  {
+    PadPlugWatch watch(wake, devices.path());
+    ASSERT_TRUE(watch.Watching());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    devices.Put("event7", "");
+    // One generous deadline: the thread is woken by the kernel, however busy the machine.
+    bool woken = false;
+    SDL_Event event;
+    while (!woken && SDL_WaitEventTimeout(&event, 30000) != 0)
+      woken = event.type == wake;
+    EXPECT_TRUE(woken);
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// The game's own platform, on SDL's dummy video driver (no display): a pad's buttons come out of
+// its wait as keys, a held direction wakes the wait to repeat, and a pad pulled out leaves it
+// waiting for real input again.
+TEST(SdlPlatformPad, ThePlatformsWaitGivesThePadsKeys) {
+  ASSERT_EQ(setenv("SDL_VIDEODRIVER", "dummy", 1), 0);
+  // SDL hands a pad's input only to a program whose window has the keyboard, which no window of
+  // the dummy driver ever gets.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  {
+    SdlPlatform platform("pad", std::filesystem::path(TALLERION_GAME_DIR) / "pictures", {}, false);
+    VirtualController pad;
+    pad.PlugIn();
+    // The next key, past the window's own news; one generous deadline.
+    const auto next_key = [&platform](double within) -> std::optional<InputEvent> {
+      const double deadline = platform.Now() + within;
+      while (const auto event = platform.NextEvent(deadline)) {
+        if (event->type == InputEvent::Type::KeyDown)
+          return event;
+      }
+      return std::nullopt;
+    };
+    // The news of the pad, already queued, is taken before anything is pressed on it.
+    EXPECT_FALSE(next_key(0.2));
+    pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+    auto key = next_key(30);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->key, Key::Return);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_A, false);
+    pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    const double pushed = platform.Now();
+    key = next_key(30);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->key, Key::Up);
+    EXPECT_FALSE(key->repeat);
+    key = next_key(30);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->key, Key::Up);
+    EXPECT_TRUE(key->repeat);
+    EXPECT_GE(platform.Now(), pushed + PadRepeat::kDelay);
+    // Pulled out while held: the repeats stop with it.
+    pad.PullOut();
+    EXPECT_FALSE(next_key(4 * PadRepeat::kInterval + PadRepeat::kDelay));
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 }  // namespace
