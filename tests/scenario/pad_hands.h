@@ -19,7 +19,9 @@ namespace tallerion::testing {
 // real platform hands them to the game. A held direction repeats at the pads' own times.
 class PadHands {
  public:
-  explicit PadHands(GameFixture& game) : game_(game) {}
+  // Real pads of the machine, if any, are counted out and never pressed.
+  explicit PadHands(GameFixture& game)
+      : game_(game), others_((DrainPads(pads_, 0), pads_.Count())) {}
 
   void PlugIn() {
     controller_.PlugIn();
@@ -30,7 +32,8 @@ class PadHands {
     Deliver();
   }
   bool PluggedIn() const { return controller_.PluggedIn(); }
-  int Pads() const { return pads_.Count(); }
+  // The pads the game has open besides the machine's own.
+  int Pads() const { return pads_.Count() - others_; }
 
   void Hold(SDL_GameControllerButton button, bool down) {
     controller_.SetButton(button, down);
@@ -108,6 +111,7 @@ class PadHands {
   Gamepads pads_;
   // Gone before the pads' system is.
   VirtualController controller_;
+  int others_;
   std::optional<double> repeat_probe_;
 };
 

@@ -87,6 +87,11 @@ class Gamepad : public ::testing::Test {
   Gamepads pads;
   VirtualController pad;
   double now = 0;
+  // Real pads of the machine, if any: counted, never pressed.
+  const int others = [this] {
+    Keys();
+    return pads.Count();
+  }();
 
   std::vector<Key> Keys() {
     std::vector<Key> keys;
@@ -123,7 +128,7 @@ class Gamepad : public ::testing::Test {
 TEST_F(Gamepad, EachButtonIsTheKeyAKeyboardPlayerPresses) {
   pad.PlugIn();
   EXPECT_TRUE(Keys().empty());
-  EXPECT_EQ(pads.Count(), 1);
+  EXPECT_EQ(pads.Count(), others + 1);
   const std::pair<SDL_GameControllerButton, std::vector<Key>> cases[] = {
       {SDL_CONTROLLER_BUTTON_DPAD_UP, {Key::Up}},
       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {Key::Down}},
@@ -198,34 +203,34 @@ TEST_F(Gamepad, AHeldDirectionRepeatsLikeAHeldKeyUntilLetGo) {
 }
 
 TEST_F(Gamepad, PulledOutAndPluggedInAgainWhileRunning) {
-  EXPECT_EQ(pads.Count(), 0);
+  EXPECT_EQ(pads.Count(), others);
   pad.PlugIn();
   Keys();
-  ASSERT_EQ(pads.Count(), 1);
+  ASSERT_EQ(pads.Count(), others + 1);
   // Pulled out with a direction held: it stops moving at once, and nothing else is pressed.
   pad.SetButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
   EXPECT_EQ(Keys(), std::vector<Key>{Key::Right});
   pad.PullOut();
   EXPECT_TRUE(Keys().empty());
-  EXPECT_EQ(pads.Count(), 0);
+  EXPECT_EQ(pads.Count(), others);
   EXPECT_FALSE(pads.NextRepeat());
   EXPECT_TRUE(RepeatsUntil(30).empty());
   // Back in, as a new device: it works as before, without a held direction left over.
   pad.PlugIn();
   EXPECT_TRUE(Keys().empty());
-  EXPECT_EQ(pads.Count(), 1);
+  EXPECT_EQ(pads.Count(), others + 1);
   EXPECT_EQ(Press(SDL_CONTROLLER_BUTTON_A), std::vector<Key>{Key::Return});
   EXPECT_FALSE(pads.NextRepeat());
   // Two pads at once: both play, and one pulled out leaves the other alone.
   VirtualController second;
   second.PlugIn();
   Keys();
-  EXPECT_EQ(pads.Count(), 2);
+  EXPECT_EQ(pads.Count(), others + 2);
   second.SetButton(SDL_CONTROLLER_BUTTON_START, true);
   EXPECT_EQ(Keys(), std::vector<Key>{Key::PadStart});
   second.PullOut();
   Keys();
-  EXPECT_EQ(pads.Count(), 1);
+  EXPECT_EQ(pads.Count(), others + 1);
   EXPECT_EQ(Press(SDL_CONTROLLER_BUTTON_B), std::vector<Key>{Key::Escape});
 }
 
