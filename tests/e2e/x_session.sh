@@ -164,6 +164,14 @@ wait_for_share() {
     import -window root "$file"
     share=$(colour_share "$file" "$2" "$3" "$4" "$5" "$6" "$7")
     if (( $(echo "$share $8" | bc -l) )); then return 0; fi
+    # A game that has ended draws nothing more: say so now, not at the deadline.
+    if [[ -n "${GAME_PID:-}" ]] && ! game_running; then
+      local status=0
+      wait "$GAME_PID" 2>/dev/null || status=$?
+      echo "the game ended with status $status while the box $2,$3 ${4}x$5 was awaited;" \
+        "it said: $(game_errors)" >&2
+      return 1
+    fi
     ((SECONDS < E2E_DEADLINE)) || break
     sleep 0.2
   done
