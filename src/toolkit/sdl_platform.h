@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,8 @@ class SdlPlatform : public Platform {
   std::string ClipboardText() override;
   // Through the desktop portal; its answer is polled from NextEvent while it is open.
   bool ChooseFile(const FileChooserRequest& request) override;
+  // Through an SDL user event, which SDL lets any thread push.
+  void Wake() override;
 
   // Gives the window the picture of an SVG file as its icon.
   void SetWindowIcon(const std::filesystem::path& svg);
@@ -87,6 +90,9 @@ class SdlPlatform : public Platform {
   bool painted_caret_ = false;
   // Made at the first request: a game never asked for a file touches no bus.
   std::unique_ptr<PortalFileChooser> chooser_;
+  // SDL's event type for Wake, and whether one is on its way already.
+  std::uint32_t wake_event_ = 0;
+  std::atomic<bool> wake_pending_{false};
   std::uint64_t start_counter_;
   double counter_frequency_;
 };
