@@ -23,6 +23,7 @@ struct PanelPlaces {
   int code_margin;  // light modules around the code
   Rect joined;
   Font joined_font;
+  bool short_count;  // "12 telefon" where the line has no room for more
 };
 
 // The menu's entries and their frames stand in the middle, x 2175 to 7425; the title above
@@ -35,20 +36,27 @@ constexpr PanelPlaces kMenuPlaces{
     .code_margin = 4,
     .joined = {7500, 4320, 2040, 900},
     .joined_font = {.face = "Arial", .points = 14, .bold = true},
+    .short_count = false,
 };
 
 // The game screen is full: the one free band runs under the C and D options, 465 twips tall.
 constexpr PanelPlaces kGamePlaces{
-    .address = {120, 6810, 6720, 360},
-    .address_font = {.face = "Arial", .points = 13, .bold = true},
+    .address = {120, 6810, 7200, 360},
+    .address_font = {.face = "Arial", .points = 12, .bold = true},
     .code = {9075, 6735, 465, 465},
     .code_margin = 2,
-    .joined = {6840, 6810, 2160, 360},
-    .joined_font = {.face = "Arial", .points = 13, .bold = true},
+    .joined = {7320, 6810, 1680, 360},
+    .joined_font = {.face = "Arial", .points = 12, .bold = true},
+    .short_count = true,
 };
 
-std::string JoinedText(int joined) {
-  return std::to_string(joined) + " telefon csatlakozott";
+std::string JoinedText(int joined, bool short_count) {
+  return std::to_string(joined) + (short_count ? " telefon" : " telefon csatlakozott");
+}
+
+bool ShortCount(const Form& form) {
+  const Control* label = form.Find("ClassVotePhones");
+  return label != nullptr && label->Box().top == kGamePlaces.joined.top;
 }
 
 void AddPanel(Form& form, const classvote::ClassRoom& room, const PanelPlaces& places,
@@ -69,7 +77,7 @@ void AddPanel(Form& form, const classvote::ClassRoom& room, const PanelPlaces& p
                                  .dark = qr.dark,
                                  .margin = places.code_margin}));
   form.Raise(form.Add(LabelSpec{.name = "ClassVotePhones",
-                                .caption = JoinedText(room.Joined()),
+                                .caption = JoinedText(room.Joined(), places.short_count),
                                 .box = places.joined,
                                 .font = places.joined_font,
                                 .fore = kOrange,
@@ -88,8 +96,8 @@ void AddClassVotePanel(Form6& game, const classvote::ClassRoom& room) {
   // Inside the chart's frame: the countdown while the phones vote, then the count of votes at
   // the top, over the bars.
   game.Raise(game.Add(LabelSpec{.name = "ClassVoteCountdown",
-                                .box = {3990, 840, 2355, 1500},
-                                .font = {.face = "Arial", .points = 16, .bold = true},
+                                .box = {3990, 720, 2355, 1920},
+                                .font = {.face = "Arial", .points = 12, .bold = true},
                                 .fore = kWhite,
                                 .transparent = true,
                                 .alignment = Alignment::Centre,
@@ -105,7 +113,7 @@ void AddClassVotePanel(Form6& game, const classvote::ClassRoom& room) {
 
 void ShowPhonesJoined(Form& form, int joined) {
   if (Control* label = form.Find("ClassVotePhones"))
-    static_cast<Label*>(label)->SetCaption(JoinedText(joined));
+    static_cast<Label*>(label)->SetCaption(JoinedText(joined, ShortCount(form)));
 }
 
 void ShowVoteCountdown(Form6& game, int seconds, int voted, int joined) {
