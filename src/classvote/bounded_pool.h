@@ -40,4 +40,16 @@ class BoundedPool : public httplib::TaskQueue {
   std::vector<std::thread> threads_;
 };
 
+// What httplib is handed as its queue, and deletes when it stops listening: the pool itself stays
+// with its owner, who may still need it then.
+class PoolHandle : public httplib::TaskQueue {
+ public:
+  explicit PoolHandle(BoundedPool& pool) : pool_(pool) {}
+  void enqueue(std::function<void()> task) override { pool_.enqueue(std::move(task)); }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  BoundedPool& pool_;
+};
+
 }  // namespace tallerion::classvote

@@ -72,9 +72,9 @@ struct VoteServer::Impl {
   std::string code;
   std::string address;
   int port = 0;
+  // Made before the server and gone after it.
+  std::unique_ptr<BoundedPool> pool;
   httplib::Server server;
-  // Owned by the server, which deletes it when it stops listening.
-  BoundedPool* pool = nullptr;
   std::thread thread;
   std::atomic<bool> ended{false};
 
@@ -94,11 +94,10 @@ struct VoteServer::Impl {
 };
 
 void VoteServer::Impl::Route() {
+  pool = std::make_unique<BoundedPool>(limits.workers, limits.waiting);
   server.new_task_queue = [this] {
-    // httplib takes the queue over and deletes it once it stops listening.
-    auto queue = std::make_unique<BoundedPool>(limits.workers, limits.waiting);
-    pool = queue.get();
-    return queue.release();
+    // httplib takes the handle over and deletes it once it stops listening.
+    return std::make_unique<PoolHandle>(*pool).release();
   };
   server.set_socket_options(ListenSocketOptions);
   server.set_payload_max_length(kMaxBody);
@@ -266,8 +265,7 @@ VoteServer::~VoteServer() {
   impl_->server.stop();
   // The listening socket is closed; what still runs is let go without waiting for timeouts.
   ShutDownConnectionsOnPort(impl_->port);
-  if (impl_->pool != nullptr)
-    impl_->pool->Release();
+  impl_->pool->Release();
   if (impl_->thread.joinable())
     impl_->thread.join();
 }
