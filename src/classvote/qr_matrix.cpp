@@ -10,7 +10,7 @@ namespace tallerion::classvote {
 QrMatrix MakeQrMatrix(std::string_view text) {
   const std::string copy(text);
   const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-      QRcode_encodeString8bit(copy.c_str(), 0, QR_ECLEVEL_M), QRcode_free);
+      QRcode_encodeString8bit(copy.c_str(), 0, QR_ECLEVEL_L), QRcode_free);
   QrMatrix matrix;
   if (!code)
     return matrix;

@@ -13,8 +13,8 @@ struct QrMatrix {
   std::vector<std::uint8_t> dark;
 };
 
-// The QR code of a text (an address), at medium error correction so a projector's glare or a
-// shaky phone still reads it.
+// The QR code of a text (an address), at the lowest error correction: a screen shows it clean,
+// and its fewer modules leave each one more pixels in the game screen's narrow band.
 QrMatrix MakeQrMatrix(std::string_view text);
 
 }  // namespace tallerion::classvote
