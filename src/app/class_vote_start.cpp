@@ -8,10 +8,10 @@
 namespace tallerion {
 
 std::unique_ptr<classvote::VoteServer> StartClassVote(const std::string& place,
-                                                       Platform& platform) {
+                                                      Platform& platform) {
   // The command line was checked: the place reads.
-  const classvote::ListenPlace where = classvote::ParseListenPlace(place).value_or(
-      classvote::ListenPlace{});
+  const classvote::ListenPlace where =
+      classvote::ParseListenPlace(place).value_or(classvote::ListenPlace{});
   try {
     auto server = std::make_unique<classvote::VoteServer>(where, [&platform] { platform.Wake(); });
     // In English whatever the locale: scripts and the teacher's tools read this line. Flushed

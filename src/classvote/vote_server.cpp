@@ -41,8 +41,8 @@ std::optional<std::string> CookiePhone(const httplib::Request& request) {
     while (!cookies.empty()) {
       const std::size_t semicolon = cookies.find(';');
       std::string_view pair = cookies.substr(0, semicolon);
-      cookies = semicolon == std::string_view::npos ? std::string_view{}
-                                                    : cookies.substr(semicolon + 1);
+      cookies =
+          semicolon == std::string_view::npos ? std::string_view{} : cookies.substr(semicolon + 1);
       while (!pair.empty() && pair.front() == ' ')
         pair.remove_prefix(1);
       const std::size_t eq = pair.find('=');
@@ -106,18 +106,19 @@ void VoteServer::Impl::Route() {
   server.set_read_timeout(limits.read_seconds);
   server.set_write_timeout(limits.read_seconds);
   // Every request of a phone that has joined counts against its rate, whatever it asks for.
-  server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    if (const auto phone = CookiePhone(request)) {
-      const std::lock_guard lock(mutex);
-      const auto found = phones.find(*phone);
-      if (found != phones.end() && !found->second.Allow(Clock::now())) {
-        response.status = 429;
-        response.set_header("Retry-After", "1");
-        return httplib::Server::HandlerResponse::Handled;
-      }
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
+  server.set_pre_routing_handler(
+      [this](const httplib::Request& request, httplib::Response& response) {
+        if (const auto phone = CookiePhone(request)) {
+          const std::lock_guard lock(mutex);
+          const auto found = phones.find(*phone);
+          if (found != phones.end() && !found->second.Allow(Clock::now())) {
+            response.status = 429;
+            response.set_header("Retry-After", "1");
+            return httplib::Server::HandlerResponse::Handled;
+          }
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+      });
   server.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
     response.set_header("Cache-Control", "no-store");
     response.set_header("X-Content-Type-Options", "nosniff");
@@ -128,10 +129,8 @@ void VoteServer::Impl::Route() {
                         "form-action 'none'; frame-ancestors 'none'");
   });
   // A thrown error answers 500 and never reaches the game.
-  server.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        response.status = 500;
-      });
+  server.set_exception_handler([](const httplib::Request&, httplib::Response& response,
+                                  std::exception_ptr) { response.status = 500; });
   // The room code holds capital letters only, so it can stand in a pattern as it is.
   const std::string root = "/" + code + "/";
   server.Get(root, [this](const httplib::Request& request, httplib::Response& response) {
@@ -193,11 +192,11 @@ void VoteServer::Impl::State(httplib::Response& response) const {
     if (poll) {
       const auto left = closes - Clock::now();
       // Whole seconds, rounded up: "0" only once the vote is over.
-      seconds = static_cast<int>(std::max<Clock::duration::rep>(
-          0, std::chrono::ceil<std::chrono::seconds>(left).count()));
+      seconds = static_cast<int>(
+          std::max<Clock::duration::rep>(0, std::chrono::ceil<std::chrono::seconds>(left).count()));
     }
-    json = StateJson(poll, seconds, static_cast<int>(phones.size()),
-                     static_cast<int>(voted.size()));
+    json =
+        StateJson(poll, seconds, static_cast<int>(phones.size()), static_cast<int>(voted.size()));
   }
   response.set_content(json, "application/json");
 }
@@ -247,8 +246,9 @@ VoteServer::VoteServer(const ListenPlace& place, std::function<void()> wake, Ser
     if (impl_->port <= 0)
       throw ClassVoteUnavailable(ClassVoteUnavailable::Reason::PortsInUse, impl_->address);
   } else if (!impl_->Bind(place)) {
-    throw ClassVoteUnavailable(ClassVoteUnavailable::Reason::PortsInUse,
-                               impl_->address + ":" + std::to_string(place.port.value_or(kDefaultPort)));
+    throw ClassVoteUnavailable(
+        ClassVoteUnavailable::Reason::PortsInUse,
+        impl_->address + ":" + std::to_string(place.port.value_or(kDefaultPort)));
   }
   // Bound and listening: phones that connect now wait in the backlog until the thread serves.
   impl_->thread = std::thread([impl = impl_.get()] {

@@ -14,18 +14,17 @@ namespace tallerion::classvote {
 // The class vote could not start; the game plays on with the built-in poll.
 struct ClassVoteUnavailable : std::runtime_error {
   enum class Reason { NoNetwork, PortsInUse };
-  ClassVoteUnavailable(Reason why, std::string where)
-      : std::runtime_error(where), reason(why) {}
+  ClassVoteUnavailable(Reason why, std::string where) : std::runtime_error(where), reason(why) {}
   Reason reason;
 };
 
 // How much the server takes on at once; a school network is not to be trusted.
 struct ServerLimits {
-  int workers = 8;        // threads that answer requests
-  int waiting = 32;       // accepted connections waiting for a thread; more wait in the kernel
-  int phones = 200;       // phones per run
+  int workers = 8;   // threads that answer requests
+  int waiting = 32;  // accepted connections waiting for a thread; more wait in the kernel
+  int phones = 200;  // phones per run
   int keep_alive_seconds = 1;
-  int read_seconds = 3;   // for each read or write of a request that has started
+  int read_seconds = 3;  // for each read or write of a request that has started
 };
 
 // The phone page and its three requests, served on a thread of its own. The game's loop talks

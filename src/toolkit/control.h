@@ -45,7 +45,8 @@ class Control {
 
   // Lines, shapes and matrices let the mouse through to what lies beneath them.
   bool TakesMouse() const {
-    return kind_ != ControlKind::Line && kind_ != ControlKind::Shape && kind_ != ControlKind::Matrix;
+    return kind_ != ControlKind::Line && kind_ != ControlKind::Shape &&
+           kind_ != ControlKind::Matrix;
   }
 
   std::function<void()> onClick;

@@ -162,7 +162,8 @@ TEST(ClassVote, ThePanelIsCrispAndCoversNoControl) {
   ClassGame game;
   game.room.joined = 7;
   game.Run(16);
-  for (Form* form : {static_cast<Form*>(&game.app.Form1()), static_cast<Form*>(&game.app.Form6())}) {
+  for (Form* form :
+       {static_cast<Form*>(&game.app.Form1()), static_cast<Form*>(&game.app.Form6())}) {
     const auto& code = form->Get<Matrix>("ClassVoteCode");
     ASSERT_GT(code.Size(), 20) << form->Name();
     EXPECT_NE(form->Get<Label>("ClassVoteAddress").Caption().find(game.room.Url()),

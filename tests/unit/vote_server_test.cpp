@@ -133,8 +133,9 @@ int ServerConnections(int port) {
 class VoteServerTest : public ::testing::Test {
  protected:
   VoteServerTest()
-      : server_({"127.0.0.1", 0}, [this] { ++wakes_; },
-                ServerLimits{.workers = 4, .waiting = 8, .phones = 3}),
+      : server_(
+            {"127.0.0.1", 0}, [this] { ++wakes_; },
+            ServerLimits{.workers = 4, .waiting = 8, .phones = 3}),
         port_(server_.Port()),
         root_("/" + server_.Code() + "/") {}
 
@@ -212,8 +213,8 @@ TEST_F(VoteServerTest, BadRequestsAreRefusedAndNothingIsCounted) {
       {"wrong code", Get("/ABCDEF/state"), 404},
       {"wrong code's vote", Post("/ABCDEF/vote", "poll=3&answer=B", phone), 404},
       {"vote with no cookie", Post(root_ + "vote", "poll=3&answer=B", ""), 403},
-      {"vote from a phone never seen", Post(root_ + "vote", "poll=3&answer=B", std::string(32, 'a')),
-       403},
+      {"vote from a phone never seen",
+       Post(root_ + "vote", "poll=3&answer=B", std::string(32, 'a')), 403},
       {"vote for a closed poll", Post(root_ + "vote", "poll=2&answer=B", phone), 409},
       {"vote for a poll to come", Post(root_ + "vote", "poll=4&answer=B", phone), 409},
       {"unknown answer letter", Post(root_ + "vote", "poll=3&answer=E", phone), 400},
