@@ -101,7 +101,9 @@ void VoteServer::Impl::Route() {
   };
   server.set_socket_options(ListenSocketOptions);
   server.set_payload_max_length(kMaxBody);
-  server.set_keep_alive_max_count(100);
+  // One request per connection: a phone reads the state twice a second, and a connection kept
+  // alive between its reads would hold a worker for good, so a few phones would starve the rest.
+  server.set_keep_alive_max_count(1);
   server.set_keep_alive_timeout(limits.keep_alive_seconds);
   server.set_read_timeout(limits.read_seconds);
   server.set_write_timeout(limits.read_seconds);
