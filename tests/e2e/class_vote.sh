@@ -22,7 +22,7 @@ start_xvfb 1280x720 || fail "no Xvfb"
 GAME_STDERR="$work/stderr.txt"
 (cd "$work" && exec ./tallerion --class-vote=127.0.0.1:0) >"$work/stdout.txt" 2>"$GAME_STDERR" &
 GAME_PID=$!
-has_address() { grep -q '^Class vote: http://127\.0\.0\.1:[0-9]*/[A-HJ-NP-Z]\{6\}/$' "$work/stdout.txt"; }
+has_address() { grep -qs '^Class vote: http://127\.0\.0\.1:[0-9]*/[A-HJ-NP-Z]\{6\}/$' "$work/stdout.txt"; }
 wait_until has_address || fail "no 'Class vote:' line on standard output"
 url="$(sed -n 's/^Class vote: //p' "$work/stdout.txt")"
 port="${url#http://127.0.0.1:}"
@@ -101,6 +101,7 @@ game_running || fail "the game ended"
 # The game ends from outside; its port is closed with it.
 kill -TERM "$GAME_PID"
 wait_for_game_end 30 || fail "the game did not end on SIGTERM"
+((GAME_STATUS == 0)) || fail "the game ended with status $GAME_STATUS on SIGTERM"
 port_closed() { ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 port_closed || fail "port $port is still open after the game ended"
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/
