@@ -21,6 +21,9 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 echo "== workbook reader (sound and hostile workbooks)"
 "$bench/bench_workbook_reader"
 
+echo "== class vote: 200 phones on loopback, and the frame time while they vote"
+"$bench/bench_class_vote_load" "$game" || true
+
 echo "== paint (the busiest screen is Form6:poll: a question and the audience's chart)"
 "$bench/bench_paint_screens" "$game" 2>/dev/null
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/app.h"
+#include "app/class_vote_start.h"
 #include "app/command_line.h"
 #include "app/game_folders.h"
 #include "app/messages.h"
@@ -159,7 +160,13 @@ int main(int argc, char** argv) {
         std::string("tallerion: ") + Tr("the connection to the display was lost."));
     platform.SetWindowIcon(pictures / "title-logo.svg");
     MixerSoundOutput sound(folders.data);
+    // Made before the game and gone after it: however the game ends, the server stops with it.
+    std::unique_ptr<classvote::VoteServer> class_vote;
+    if (command_line.class_vote)
+      class_vote = StartClassVote(*command_line.class_vote, platform);
     App app(platform, sound, folders.state);
+    if (class_vote)
+      app.UseClassVote(*class_vote);
     if (questions)
       app.UseQuestions(*questions);
     app.Start();

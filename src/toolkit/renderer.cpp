@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "toolkit/focus_outline.h"
+#include "toolkit/matrix_painter.h"
 #include "toolkit/text_box_painter.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
@@ -226,6 +227,9 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
       case ControlKind::TextBox:
         PaintTextBox(cr, static_cast<const TextBox&>(control),
                      show_caret && &control == form.FocusedTextBox());
+        break;
+      case ControlKind::Matrix:
+        PaintMatrix(cr, static_cast<const Matrix&>(control));
         break;
     }
   }

@@ -54,6 +54,7 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // A file dropped on the window is a question set; text dragged from an editor is not, and
   // off, SDL does not copy it at all.
   SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+  wake_event_ = SDL_RegisterEvents(1);
   start_counter_ = SDL_GetPerformanceCounter();
   counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   // Created at the desktop's size, so the window is right even where no window manager acts
@@ -167,6 +168,10 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
   // Destroyed from outside rather than closed: the player's window is gone all the same.
   if (window_watch_.SaysDestroyed(event))
     return InputEvent{Type::Close, {}};
+  if (event.type == wake_event_ && wake_event_ != static_cast<std::uint32_t>(-1)) {
+    wake_pending_ = false;
+    return InputEvent{Type::Wake, {}};
+  }
   switch (event.type) {
     case SDL_QUIT:
       // SDL's Wayland driver says a compositor has gone with a quit, as if the player closed.
@@ -241,6 +246,15 @@ bool SdlPlatform::ChooseFile(const FileChooserRequest& request) {
   // The portal puts its dialog in front of the window it is told of.
   chooser_->Open(PortalWindowHandle(window_), request);
   return true;
+}
+
+void SdlPlatform::Wake() {
+  if (wake_event_ == static_cast<std::uint32_t>(-1) || wake_pending_.exchange(true))
+    return;
+  SDL_Event event{};
+  event.type = wake_event_;
+  if (SDL_PushEvent(&event) != 1)
+    wake_pending_ = false;
 }
 
 std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline) {

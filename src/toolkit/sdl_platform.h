@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -58,6 +59,8 @@ class SdlPlatform : public Platform {
   std::string ClipboardText() override;
   // Through the desktop portal; its answer is polled from NextEvent while it is open.
   bool ChooseFile(const FileChooserRequest& request) override;
+  // Through an SDL user event, which SDL lets any thread push.
+  void Wake() override;
 
   // Gives the window the picture of an SVG file as its icon.
   void SetWindowIcon(const std::filesystem::path& svg);
@@ -92,6 +95,9 @@ class SdlPlatform : public Platform {
   // Made once the window is up; gone before the video system is.
   std::unique_ptr<Gamepads> pads_;
   std::unique_ptr<PadPlugWatch> plug_watch_;
+  // SDL's event type for Wake, and whether one is on its way already.
+  std::uint32_t wake_event_ = 0;
+  std::atomic<bool> wake_pending_{false};
   std::uint64_t start_counter_;
   double counter_frequency_;
 };
