@@ -66,6 +66,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     }
     if (argument == "--window") {
       line.window = true;
+    } else if (argument == "--high-contrast") {
+      line.high_contrast = true;
     } else {
       throw CommandLineError(
           Tr("unknown option '{1}'; 'tallerion --help' lists the options", {argument}));
@@ -81,6 +83,8 @@ std::string HelpText() {
       "FILE, or --questions FILE, plays a question set of your own (.xlsx, .ods, CSV or TSV).\n"
       "\n"
       "  --window                   start in a window instead of full screen\n"
+      "  --high-contrast            draw every text to stand out from its background;\n"
+      "                             the H key turns this on and off while playing\n"
       "  --questions FILE           play the questions of FILE instead of the built-in ones\n"
       "  --check-questions FILE     check a question set, report its faults and exit\n"
       "  --export-questions FILE    write the built-in questions to FILE and exit; a name\n"

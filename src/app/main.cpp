@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     platform.SetWindowIcon(pictures / "title-logo.svg");
     MixerSoundOutput sound(folders.data);
     App app(platform, sound, folders.state);
+    app.Screens().SetHighContrast(command_line.high_contrast);
     if (questions)
       app.UseQuestions(*questions);
     app.Start();

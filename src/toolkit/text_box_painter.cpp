@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "toolkit/contrast.h"
 #include "toolkit/text_line.h"
 
 namespace tallerion {
@@ -37,7 +38,7 @@ void PaintSunkenBorder(cairo_t* cr, Rect box) {
 
 }  // namespace
 
-void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret) {
+void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret, bool high_contrast) {
   const Rect outer = box.Box();
   if (outer.width <= 0 || outer.height <= 0)
     return;
@@ -52,7 +53,9 @@ void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret) {
   cairo_save(cr);
   cairo_rectangle(cr, view.left, view.top, view.width, view.height);
   cairo_clip(cr);
-  const Colour fore = box.ForeColor();
+  const Colour back = box.BackColor();
+  const Colour fore =
+      high_contrast ? ReadableTextColour(box.ForeColor(), std::span(&back, 1)) : box.ForeColor();
   cairo_set_source_rgb(cr, fore.r / 255.0, fore.g / 255.0, fore.b / 255.0);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, line.Layout());

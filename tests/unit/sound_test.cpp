@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "media/device_retry.h"
+#include "media/gain_fade.h"
 #include "media/mixer_sound_output.h"
 #include "media/recording_sound_output.h"
 #include "media/sound.h"
@@ -202,6 +205,52 @@ TEST_F(MixerTest, NoSoundCardWritesNothingToStandardError) {
   std::ifstream in(said);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "");
+}
+
+}  // namespace
+}  // namespace tallerion
+
+namespace tallerion {
+namespace {
+
+// A steady sample of -4303 cut to nought at once. Muting and unmuting glide
+// over 10 ms instead, in equal steps, across buffers of any size.
+TEST(GainFade, MutingGlidesToSilenceAndBackWithoutAJump) {
+  constexpr int kRate = 44100;
+  constexpr int kChannels = 2;
+  constexpr std::int16_t kLevel = -4303;
+  constexpr int kFadeFrames = kRate / 100;
+  // The largest step a fade over 10 ms gives, with a sample of rounding.
+  const int largest = kLevel / -kFadeFrames + 2;
+  for (const std::size_t buffer : {std::size_t{64}, std::size_t{441}, std::size_t{2048}}) {
+    GainFade fade(kRate);
+    std::vector<std::int16_t> heard;
+    const auto play = [&](int buffers) {
+      for (int i = 0; i < buffers; ++i) {
+        std::vector<std::int16_t> samples(buffer * kChannels, kLevel);
+        fade.Apply(samples.data(), buffer, kChannels);
+        heard.insert(heard.end(), samples.begin(), samples.end());
+      }
+    };
+    play(2);
+    fade.SetAudible(false);
+    const std::size_t muted_at = heard.size() / kChannels;
+    play(std::max<int>(2, 2 * kFadeFrames / static_cast<int>(buffer) + 1));
+    EXPECT_TRUE(fade.Silent()) << buffer;
+    fade.SetAudible(true);
+    const std::size_t unmuted_at = heard.size() / kChannels;
+    play(std::max<int>(2, 2 * kFadeFrames / static_cast<int>(buffer) + 1));
+    int steepest = 0;
+    for (std::size_t i = kChannels; i < heard.size(); ++i)
+      steepest = std::max(steepest, std::abs(heard[i] - heard[i - kChannels]));
+    EXPECT_LE(steepest, largest) << buffer;
+    EXPECT_GT(steepest, 0) << buffer;
+    EXPECT_EQ(heard[muted_at * kChannels - 1], kLevel) << "full until the press";
+    EXPECT_EQ(heard[(muted_at + kFadeFrames) * kChannels], 0) << "silent 10 ms after it";
+    EXPECT_NE(heard[(muted_at + kFadeFrames / 2) * kChannels], 0) << "not silent at once";
+    EXPECT_EQ(heard[(unmuted_at + kFadeFrames) * kChannels], kLevel) << "whole again 10 ms on";
+    EXPECT_EQ(heard.back(), kLevel) << buffer;
+  }
 }
 
 }  // namespace
