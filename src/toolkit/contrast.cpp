@@ -12,14 +12,14 @@ double Linear(std::uint8_t channel) {
   return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double WorstRatio(Colour fore, std::span<const Colour> under) {
+}  // namespace
+
+double WorstContrast(Colour fore, std::span<const Colour> under) {
   double worst = 21;
   for (const Colour back : under)
     worst = std::min(worst, ContrastRatio(fore, back));
   return worst;
 }
-
-}  // namespace
 
 double RelativeLuminance(Colour c) {
   return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
@@ -32,11 +32,11 @@ double ContrastRatio(Colour a, Colour b) {
 }
 
 Colour ReadableTextColour(Colour fore, std::span<const Colour> under) {
-  if (under.empty() || WorstRatio(fore, under) >= kReadableContrast)
+  if (under.empty() || WorstContrast(fore, under) >= kReadableContrast)
     return fore;
   constexpr Colour kBlack = Rgb(0, 0, 0);
   constexpr Colour kWhite = Rgb(255, 255, 255);
-  return WorstRatio(kBlack, under) >= WorstRatio(kWhite, under) ? kBlack : kWhite;
+  return WorstContrast(kBlack, under) >= WorstContrast(kWhite, under) ? kBlack : kWhite;
 }
 
 }  // namespace tallerion

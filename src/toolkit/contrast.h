@@ -12,6 +12,9 @@ double RelativeLuminance(Colour c);
 // WCAG 2.x contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double ContrastRatio(Colour a, Colour b);
 
+// The lowest ratio of a colour against any of the colours given; 21 for none.
+double WorstContrast(Colour fore, std::span<const Colour> under);
+
 // The least ratio that text must reach against what lies under it in the high-contrast look.
 constexpr double kReadableContrast = 4.5;
 

@@ -77,15 +77,20 @@ std::vector<Colour> ColoursUnder(cairo_t* cr, double left, double top, double ri
     for (int x = x0; x < x1; x += step) {
       std::uint32_t pixel = 0;
       std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-      colours.push_back(Rgb(static_cast<int>((pixel >> 16) & 0xFF),
-                            static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)));
+      const Colour colour =
+          Rgb(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+              static_cast<int>(pixel & 0xFF));
+      // Plain areas give long runs of one colour; one of each run is enough.
+      if (colours.empty() || !(colours.back() == colour))
+        colours.push_back(colour);
     }
   }
   return colours;
 }
 
 // The label's own text colour, or in the high-contrast look one that reads on what lies under
-// the text's ink.
+// the text's ink. On a background too mixed for any one colour, the ink's box gets a plate of
+// the opposite colour first.
 Colour TextColour(cairo_t* cr, const Label& label, PangoLayout* layout, bool high_contrast) {
   if (!high_contrast)
     return label.ForeColor();
@@ -102,10 +107,20 @@ Colour TextColour(cairo_t* cr, const Label& label, PangoLayout* layout, bool hig
       std::min<double>(box.left + box.width, box.left + (ink.x + ink.width) / double{PANGO_SCALE});
   const double bottom =
       std::min<double>(box.top + box.height, box.top + (ink.y + ink.height) / double{PANGO_SCALE});
-  return ReadableTextColour(label.ForeColor(), ColoursUnder(cr, left, top, right, bottom));
+  const std::vector<Colour> under = ColoursUnder(cr, left, top, right, bottom);
+  const Colour colour = ReadableTextColour(label.ForeColor(), under);
+  if (WorstContrast(colour, under) >= kReadableContrast)
+    return colour;
+  constexpr double kMargin = 2 * kTwipsPerPixel;
+  const Colour plate = colour == Rgb(0, 0, 0) ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+  FillRect(
+      cr,
+      RectF{left - kMargin, top - kMargin, right - left + 2 * kMargin, bottom - top + 2 * kMargin},
+      plate);
+  return plate == Rgb(0, 0, 0) ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
 }
 
-void PaintLabel(cairo_t* cr, const Label& label, bool high_contrast) {
+void PaintLabel(cairo_t* cr, const Label& label, bool high_contrast, bool bare) {
   const Rect box = label.Box();
   if (!label.Transparent())
     FillRect(cr, box, label.BackColor());
@@ -117,8 +132,10 @@ void PaintLabel(cairo_t* cr, const Label& label, bool high_contrast) {
   const LayoutPtr layout = MakeTextLayout(label.GetFont(), box.width, label.GetAlignment(),
                                           label.Caption(), label.MaxLines());
   SetColour(cr, TextColour(cr, label, layout.get(), high_contrast));
-  cairo_move_to(cr, box.left, box.top);
-  pango_cairo_show_layout(cr, layout.get());
+  if (!bare) {
+    cairo_move_to(cr, box.left, box.top);
+    pango_cairo_show_layout(cr, layout.get());
+  }
   cairo_restore(cr);
 }
 
@@ -231,7 +248,7 @@ void PaintEmpty(cairo_t* cr, int pixel_width, int pixel_height) {
 }
 
 void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
-               PictureCache& pictures, bool show_caret, bool high_contrast) {
+               PictureCache& pictures, bool show_caret, bool high_contrast, const Control* bare) {
   const Viewport view = Viewport::Fit(pixel_width, pixel_height);
   PaintBars(cr, view, pixel_width, pixel_height);
   cairo_save(cr);
@@ -264,7 +281,7 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
     switch (control.Kind()) {
       case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        PaintLabel(cr, label, high_contrast);
+        PaintLabel(cr, label, high_contrast, &control == bare);
         if (label.DimmedBox() && !label.Enabled())
           Dim(cr, *label.DimmedBox());
         break;
@@ -283,7 +300,8 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
         break;
       case ControlKind::TextBox:
         PaintTextBox(cr, static_cast<const TextBox&>(control),
-                     show_caret && &control == form.FocusedTextBox(), high_contrast);
+                     show_caret && &control == form.FocusedTextBox(), high_contrast,
+                     &control == bare);
         break;
     }
   }

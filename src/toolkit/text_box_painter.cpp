@@ -38,12 +38,14 @@ void PaintSunkenBorder(cairo_t* cr, Rect box) {
 
 }  // namespace
 
-void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret, bool high_contrast) {
+void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret, bool high_contrast, bool bare) {
   const Rect outer = box.Box();
   if (outer.width <= 0 || outer.height <= 0)
     return;
   Fill(cr, outer.left, outer.top, outer.width, outer.height, box.BackColor());
   PaintSunkenBorder(cr, outer);
+  if (bare)
+    return;
 
   const Rect view = TextBoxViewArea(outer);
   const TextLine line(box.GetFont(), box.Text());

@@ -109,10 +109,10 @@ void WidenBlanks(PangoLayout* layout, const Font& font, PangoAttrList* attrs) {
                              ? font.blank_runs[run] / blanks
                              : font.blank_width;
     const int extra = static_cast<int>(width * PANGO_SCALE) - own;
-    for (std::size_t blank = at; blank < end; ++blank) {
+    for (std::size_t i = at; i < end; ++i) {
       PangoAttribute* spacing = pango_attr_letter_spacing_new(extra);
-      spacing->start_index = static_cast<guint>(blank);
-      spacing->end_index = static_cast<guint>(blank + 1);
+      spacing->start_index = static_cast<guint>(i);
+      spacing->end_index = static_cast<guint>(i + 1);
       pango_attr_list_insert(attrs, spacing);
     }
     ++run;

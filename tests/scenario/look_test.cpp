@@ -61,8 +61,9 @@ TEST(Look, TheDefaultLookIsPixelForPixelAsBefore) {
 }
 
 // The contrast of one text as painted: its ink is where the painting differs from the same
-// screen painted without it; its colour is the one most of its ink has (the solid middle of
-// the strokes); the ratio is the least between that colour and what lies under any such pixel.
+// screen painted without that text (with all else, a plate under it included); its colour is the
+// one most of its ink has (the solid middle of the strokes); the ratio is the least between that
+// colour and what lies under any such pixel.
 struct Measure {
   bool inked = false;
   Colour text{};
@@ -115,26 +116,17 @@ std::vector<Row> MeasureScreen(Form& form, bool high_contrast) {
   for (const auto& control : form.Controls()) {
     if (!control->Visible())
       continue;
+    std::string text;
     if (control->Kind() == ControlKind::Label) {
-      auto& label = static_cast<Label&>(*control);
-      const std::string caption = label.Caption();
-      if (caption.empty())
-        continue;
-      label.SetCaption("");
-      const PaintedScreen bare(form, kWidth, kHeight, high_contrast);
-      label.SetCaption(caption);
-      rows.push_back({label.Name() + " \"" + caption.substr(0, 24) + "\"",
-                      MeasureText(whole, bare, label.Box())});
+      text = static_cast<const Label&>(*control).Caption();
     } else if (control->Kind() == ControlKind::TextBox) {
-      auto& box = static_cast<TextBox&>(*control);
-      const std::string text = box.Text();
-      if (text.empty())
-        continue;
-      box.SetText("");
-      const PaintedScreen bare(form, kWidth, kHeight, high_contrast);
-      box.SetText(text);
-      rows.push_back({box.Name() + " \"" + text + "\"", MeasureText(whole, bare, box.Box())});
+      text = static_cast<const TextBox&>(*control).Text();
     }
+    if (text.empty())
+      continue;
+    const PaintedScreen bare(form, kWidth, kHeight, high_contrast, control.get());
+    rows.push_back({control->Name() + " \"" + text.substr(0, 24) + "\"",
+                    MeasureText(whole, bare, control->Box())});
   }
   return rows;
 }
@@ -173,13 +165,9 @@ TEST(Look, TheChosenLetterOnItsOrangeMarkTurnsBlackInHighContrastOnly) {
   ASSERT_NE(chosen, nullptr) << "an orange mark is on screen";
   ASSERT_EQ(chosen->ForeColor(), Rgb(255, 128, 0));
   const auto letter_colour = [&](bool high_contrast) {
-    auto& label = const_cast<Label&>(*chosen);
     const PaintedScreen with(form, 1600, 1200, high_contrast);
-    const std::string caption = label.Caption();
-    label.SetCaption("");
-    const PaintedScreen without(form, 1600, 1200, high_contrast);
-    label.SetCaption(caption);
-    return MeasureText(with, without, label.Box());
+    const PaintedScreen without(form, 1600, 1200, high_contrast, chosen);
+    return MeasureText(with, without, chosen->Box());
   };
   const Measure plain = letter_colour(false);
   const Measure high = letter_colour(true);

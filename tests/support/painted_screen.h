@@ -17,17 +17,19 @@
 namespace tallerion::testing {
 
 // A form painted at a window size as the game paints it, with the build's pictures, for
-// measures on the pixels a player sees; in the high-contrast look when asked.
+// measures on the pixels a player sees; in the high-contrast look when asked, and with one
+// control's text left out (bare) for measuring it against what lies under it.
 class PaintedScreen {
  public:
-  PaintedScreen(const Form& form, int width, int height, bool high_contrast = false)
+  PaintedScreen(const Form& form, int width, int height, bool high_contrast = false,
+                const Control* bare = nullptr)
       : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
         width_(width),
         height_(height),
         view_(Viewport::Fit(width, height)) {
     PictureCache pictures(std::filesystem::path(TALLERION_GAME_DIR) / "pictures");
     cairo_t* cr = cairo_create(surface_.get());
-    PaintForm(cr, form, width, height, pictures, true, high_contrast);
+    PaintForm(cr, form, width, height, pictures, true, high_contrast, bare);
     cairo_destroy(cr);
     cairo_surface_flush(surface_.get());
   }
