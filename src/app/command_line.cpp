@@ -77,6 +77,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
                "--class-vote=192.168.1.10:8737); '{1}' is not one",
                {place}));
       line.class_vote = std::string(place);
+    } else if (argument == "--high-contrast") {
+      line.high_contrast = true;
     } else {
       throw CommandLineError(
           Tr("unknown option '{1}'; 'tallerion --help' lists the options", {argument}));
@@ -96,6 +98,8 @@ std::string HelpText() {
       "                             let the class vote in the audience poll from their\n"
       "                             phones: the game serves a page on ADDRESS (the first\n"
       "                             network address) and PORT (8737 or the next free one)\n"
+      "  --high-contrast            draw every text to stand out from its background;\n"
+      "                             the H key turns this on and off while playing\n"
       "  --questions FILE           play the questions of FILE instead of the built-in ones\n"
       "  --check-questions FILE     check a question set, report its faults and exit\n"
       "  --export-questions FILE    write the built-in questions to FILE and exit; a name\n"

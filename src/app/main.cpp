@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     App app(platform, sound, folders.state);
     if (class_vote)
       app.UseClassVote(*class_vote);
+    app.Screens().SetHighContrast(command_line.high_contrast);
     if (questions)
       app.UseQuestions(*questions);
     app.Start();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "media/alert_tone.h"
 #include "media/alsa_messages.h"
 
@@ -50,6 +52,13 @@ bool MixerSoundOutput::Open() {
   ++openings_;
   Mix_AllocateChannels(1);
   Mix_ReserveChannels(1);
+  int rate = 0;
+  Uint16 format = 0;
+  fade_.reset();
+  if (Mix_QuerySpec(&rate, &format, &output_channels_) != 0 && format == AUDIO_S16SYS) {
+    fade_ = std::make_unique<GainFade>(rate);
+    fade_->SetAudible(!muted_);
+  }
   alert_wav_ = AlertToneWav();
   alert_.reset(Mix_LoadWAV_RW(
       SDL_RWFromConstMem(alert_wav_.data(), static_cast<int>(alert_wav_.size())), 1));
@@ -89,7 +98,27 @@ bool MixerSoundOutput::Play(std::string_view file, bool loop) {
     return false;
   // The stand-in chime sounds once even for a looping request: a repeating alert helps no one.
   const int loops = loop && chunk != alert_.get() ? -1 : 0;
-  return Mix_PlayChannel(kChannel, chunk, loops) != -1;
+  // Muted, the sound starts unheard until its fade is on it.
+  if (fade_ != nullptr && muted_)
+    Mix_Volume(kChannel, 0);
+  const bool played = Mix_PlayChannel(kChannel, chunk, loops) != -1;
+  if (played)
+    AttachFade();
+  return played;
+}
+
+void MixerSoundOutput::AttachFade() {
+  if (fade_ == nullptr)
+    return;
+  const bool attached = Mix_RegisterEffect(kChannel, ApplyFade, nullptr, this) != 0;
+  Mix_Volume(kChannel, attached || !muted_ ? MIX_MAX_VOLUME : 0);
+}
+
+void MixerSoundOutput::ApplyFade(int /*channel*/, void* stream, int length, void* self) {
+  auto& output = *static_cast<MixerSoundOutput*>(self);
+  const int channels = std::max(1, output.output_channels_);
+  output.fade_->Apply(static_cast<std::int16_t*>(stream),
+                      static_cast<std::size_t>(length) / sizeof(std::int16_t) / channels, channels);
 }
 
 bool MixerSoundOutput::Stop() {
@@ -101,8 +130,13 @@ bool MixerSoundOutput::Stop() {
 
 void MixerSoundOutput::SetMuted(bool muted) {
   muted_ = muted;
-  if (open_)
-    Mix_Volume(kChannel, muted ? 0 : MIX_MAX_VOLUME);
+  if (!open_)
+    return;
+  if (fade_ != nullptr) {
+    fade_->SetAudible(!muted);
+    return;
+  }
+  Mix_Volume(kChannel, muted ? 0 : MIX_MAX_VOLUME);
 }
 
 }  // namespace tallerion

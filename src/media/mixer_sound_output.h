@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media/device_retry.h"
+#include "media/gain_fade.h"
 #include "media/sound_output.h"
 
 namespace tallerion {
@@ -33,7 +34,7 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
 
   bool Play(std::string_view file, bool loop) override;
   bool Stop() override;
-  // The channel's volume goes to nought and back; what plays keeps playing.
+  // The channel's sound fades to nought and back; what plays keeps playing.
   void SetMuted(bool muted) override;
 
   bool HasDevice() const { return open_; }
@@ -45,6 +46,9 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   void Close() override;
   Mix_Chunk* Chunk(std::string_view file);
   static int OnEvent(void* self, SDL_Event* event);
+  // Puts the fade on the channel's sound; the mixer drops it whenever the channel stops.
+  void AttachFade();
+  static void ApplyFade(int channel, void* stream, int length, void* self);
 
   std::filesystem::path directory_;
   bool audio_started_ = false;
@@ -55,6 +59,10 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   std::map<std::string, ChunkPtr, std::less<>> chunks_;
   std::vector<std::uint8_t> alert_wav_;
   ChunkPtr alert_;
+  // The mute's fade where the device gives 16-bit samples; elsewhere the mute is the channel's
+  // volume, at once.
+  std::unique_ptr<GainFade> fade_;
+  int output_channels_ = 2;
 };
 
 }  // namespace tallerion

@@ -118,6 +118,8 @@ void BindProgramKeys(App& app) {
     const bool plain = !event.modifiers.ctrl && !event.modifiers.alt;
     if (event.key == Key::M && plain && !event.repeat)
       app.Audio().ToggleMute();
+    if (event.key == Key::H && plain && !event.repeat)
+      app.Screens().SetHighContrast(!app.Screens().HighContrast());
   };
 }
 

@@ -11,14 +11,13 @@
 #include "toolkit/sdl_keys.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
+#include "toolkit/window_fit.h"
 #include "toolkit/window_handle.h"
 
 namespace tallerion {
 
 namespace {
 
-constexpr int kWindowedWidth = 960;
-constexpr int kWindowedHeight = 720;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 240;
 
@@ -60,8 +59,9 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // Created at the desktop's size, so the window is right even where no window manager acts
   // on the full-screen request.
   SDL_DisplayMode desktop{};
-  int width = kWindowedWidth;
-  int height = kWindowedHeight;
+  const Rect fitted = FittedWindow();
+  int width = fitted.width;
+  int height = fitted.height;
   if (full_screen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
       desktop.h > 0) {
     width = desktop.w;
@@ -76,8 +76,9 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
       pictures_.Prewarm(pictures, scale);
     });
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
-                             SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width, height,
+  const int x = full_screen ? SDL_WINDOWPOS_UNDEFINED_DISPLAY(0) : fitted.left;
+  const int y = full_screen ? SDL_WINDOWPOS_UNDEFINED_DISPLAY(0) : fitted.top;
+  window_ = SDL_CreateWindow(title.c_str(), x, y, width, height,
                              (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr)
@@ -92,7 +93,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
                             : std::string("cannot open a window")) +
                     (error.empty() ? "" : ": " + error));
   }
-  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+  SetMinimumSize(fitted);
+  place_decorated_ = !full_screen;
   // SDL starts with text input on; it stays off until a text box is shown.
   SDL_StopTextInput();
   pads_ = std::make_unique<Gamepads>();
@@ -139,6 +141,46 @@ Point SdlPlatform::ToTwips(int window_x, int window_y) const {
   return Viewport::Fit(pixel_w, pixel_h).ToTwips((window_x + 0.5) * sx, (window_y + 0.5) * sy);
 }
 
+Rect SdlPlatform::FittedWindow() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+      return FitWindow({0, 0, 1280, 1024});
+    usable = {0, 0, mode.w, mode.h};
+  }
+  return FitWindow({usable.x, usable.y, usable.w, usable.h});
+}
+
+// The window manager's frame is known only once the window is on screen: then the window is
+// fitted again with the real title bar and borders, so the frame too lies inside the usable
+// area. Until a frame is there (or where there is none), the first guess stands.
+void SdlPlatform::PlaceInsideDecoration() {
+  if (!place_decorated_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    return;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top <= 0)
+    return;
+  place_decorated_ = false;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    return;
+  const Rect fitted =
+      FitWindow({usable.x + left, usable.y, usable.w - left - right, usable.h - bottom}, top);
+  SetMinimumSize(fitted);
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_, fitted.left, fitted.top);
+}
+
+// A screen smaller than the usual least size lowers it: the window must fit the screen.
+void SdlPlatform::SetMinimumSize(Rect fitted) {
+  SDL_SetWindowMinimumSize(window_, std::min(kMinimumWidth, fitted.width),
+                           std::min(kMinimumHeight, fitted.height));
+}
+
 void SdlPlatform::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) {
@@ -151,13 +193,16 @@ void SdlPlatform::ToggleFullscreen() {
   } else {
     SDL_SetWindowFullscreen(window_, 0);
     // SDL hands a minimum size to the window system only while the window is not full screen.
-    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    const Rect fitted = FittedWindow();
+    SetMinimumSize(fitted);
     if (windowed_) {
       SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
       SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
     } else {
-      SDL_SetWindowSize(window_, kWindowedWidth, kWindowedHeight);
-      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      SDL_SetWindowSize(window_, fitted.width, fitted.height);
+      SDL_SetWindowPosition(window_, fitted.left, fitted.top);
+      place_decorated_ = true;
+      PlaceInsideDecoration();
     }
   }
   needs_paint_ = true;
@@ -184,6 +229,8 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+          // Any of these may be the first news after the window manager framed the window.
+          PlaceInsideDecoration();
           needs_paint_ = true;
           return InputEvent{Type::Expose, {}};
         default:
@@ -385,7 +432,7 @@ void SdlPlatform::Present(const Desktop& desktop) {
       cairo_clip(cr);
     }
     if (front != nullptr) {
-      PaintForm(cr, *front, w, h, pictures_, caret);
+      PaintForm(cr, *front, w, h, pictures_, caret, desktop.HighContrast());
     } else {
       PaintEmpty(cr, w, h);
     }

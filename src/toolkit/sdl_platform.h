@@ -16,6 +16,7 @@
 #include "toolkit/font.h"
 #include "toolkit/gamepads.h"
 #include "toolkit/pad_plug_watch.h"
+#include "toolkit/geometry.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
 #include "toolkit/portal_file_chooser.h"
@@ -67,6 +68,10 @@ class SdlPlatform : public Platform {
 
  private:
   void ToggleFullscreen();
+  // The window's place and size out of full screen on this display (see FitWindow).
+  static Rect FittedWindow();
+  void SetMinimumSize(Rect fitted);
+  void PlaceInsideDecoration();
   // Undoes what the constructor did, in the order the window system needs.
   void Release();
   Point ToTwips(int window_x, int window_y) const;
@@ -78,6 +83,8 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   // The window as the player last had it out of full screen, to come back to.
   std::optional<SDL_Rect> windowed_;
+  // Fit the window again once its frame's size is known.
+  bool place_decorated_ = false;
   PictureCache pictures_;
   // Owns pictures_ until it is joined, which the first paint does before it touches them.
   std::thread prewarm_;

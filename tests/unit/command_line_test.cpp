@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsTheOptions) {
     std::vector<const char*> arguments;
     CommandLine::Action action;
     bool window;
+    bool high_contrast = false;
   };
   const std::vector<Case> cases = {
       {{}, CommandLine::Action::Play, false},
@@ -29,11 +30,14 @@ TEST(CommandLine, ReadsTheOptions) {
       // Help wins over whatever follows it, as the player asked for it first.
       {{"--help", "--bogus"}, CommandLine::Action::Help, false},
       {{"--window", "--version"}, CommandLine::Action::Version, true},
+      {{"--high-contrast"}, CommandLine::Action::Play, false, true},
+      {{"--high-contrast", "--window"}, CommandLine::Action::Play, true, true},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.action, c.action) << c.arguments.size();
     EXPECT_EQ(line.window, c.window) << c.arguments.size();
+    EXPECT_EQ(line.high_contrast, c.high_contrast) << c.arguments.size();
   }
 }
 
@@ -83,8 +87,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
 // --help or of the man page looks for it.
 TEST(CommandLine, TheHelpListsEveryOptionItTakes) {
   const std::string help = HelpText();
-  for (const char* option : {"-h, --help", "--version", "--window", "--questions FILE",
-                             "--check-questions FILE", "--export-questions FILE"}) {
+  for (const char* option :
+       {"-h, --help", "--version", "--window", "--high-contrast", "--questions FILE",
+        "--check-questions FILE", "--export-questions FILE"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string written = option;
     const std::string first = written.substr(0, written.find_first_of(", "));
