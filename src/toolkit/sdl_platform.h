@@ -57,11 +57,13 @@ class SdlPlatform : public Platform {
   // Through the desktop portal; its answer is polled from NextEvent while it is open.
   bool ChooseFile(const FileChooserRequest& request) override;
 
-  // Gives the window the picture of an SVG file as its icon.
-  void SetWindowIcon(const std::filesystem::path& svg);
+  // Gives the window the picture of an SVG file of the pictures folder as its icon, from the
+  // first frame on (the pictures are the warm-up's until then).
+  void SetWindowIcon(const std::filesystem::path& svg) { icon_ = svg.filename().string(); }
 
  private:
   void ToggleFullscreen();
+  void ApplyWindowIcon();
   // Undoes what the constructor did, in the order the window system needs.
   void Release();
   Point ToTwips(int window_x, int window_y) const;
@@ -76,6 +78,7 @@ class SdlPlatform : public Platform {
   PictureCache pictures_;
   // Owns pictures_ until it is joined, which the first paint does before it touches them.
   std::thread prewarm_;
+  std::string icon_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;
   const void* painted_front_ = nullptr;
