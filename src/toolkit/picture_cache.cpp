@@ -93,9 +93,8 @@ bool PictureCache::Parse(const std::string& path, Handle& handle) {
   GError* error = nullptr;
   // Parsed with the file's own place, so references relative to it resolve as from the file.
   GFile* base = g_file_new_for_path(path.c_str());
-  GInputStream* stream = g_memory_input_stream_new_from_data(handle.bytes.data(),
-                                                             static_cast<gssize>(handle.bytes.size()),
-                                                             nullptr);
+  GInputStream* stream = g_memory_input_stream_new_from_data(
+      handle.bytes.data(), static_cast<gssize>(handle.bytes.size()), nullptr);
   std::unique_ptr<RsvgHandle, GObjectDeleter> svg(
       library->new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
   g_object_unref(stream);
@@ -160,8 +159,8 @@ cairo_surface_t* PictureCache::ContainedRaster(const std::string& name, int pixe
              RasterFit::Contain);
 }
 
-cairo_surface_t* PictureCache::Get(MemoryKey key, Handle& handle, int pixel_width,
-                                   int pixel_height, RasterFit fit) {
+cairo_surface_t* PictureCache::Get(MemoryKey key, Handle& handle, int pixel_width, int pixel_height,
+                                   RasterFit fit) {
   if (const auto it = rasters_.find(key); it != rasters_.end()) {
     it->second.used = true;
     return it->second.surface.get();

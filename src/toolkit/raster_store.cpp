@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,7 +101,8 @@ std::string EntryName(const Header& header, const char* suffix) {
 }
 
 bool EndsWith(const std::string& s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // A file in the folder that is ours and no one else's to change.
@@ -219,6 +221,19 @@ std::string RasterStore::FileName(const RasterKey& key) const {
                    kRasterSuffix);
 }
 
+namespace {
+
+cairo_user_data_key_t kMappingKey;
+
+// The entry's mapping goes with the surface drawn from it; its header says how long it is.
+void Unmap(void* mapping) {
+  Header header{};
+  std::memcpy(&header, mapping, sizeof header);
+  munmap(mapping, sizeof header + header.payload_bytes);
+}
+
+}  // namespace
+
 SurfacePtr RasterStore::Load(const RasterKey& key) {
   if (dir_ < 0 || key.width <= 0 || key.height <= 0)
     return nullptr;
@@ -226,20 +241,39 @@ SurfacePtr RasterStore::Load(const RasterKey& key) {
   const std::uint64_t payload = static_cast<std::uint64_t>(stride) * key.height;
   const Header wanted = MakeHeader(key.content, renderer_, key.width, key.height,
                                    static_cast<std::int32_t>(key.fit), stride, payload);
-  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.width, key.height));
+  struct stat info {};
+  const FileCloser file{OpenOwn(FileName(key), sizeof wanted + payload, info)};
+  if (file.fd < 0)
+    return nullptr;
+  // The pixels are used where the file lies in memory: no second copy of them, and no pages
+  // cleared only to be overwritten. Read-only: a raster is only ever a source.
+  void* mapping =
+      mmap(nullptr, sizeof wanted + payload, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.fd, 0);
+  if (mapping == MAP_FAILED)
+    return nullptr;
+  auto* bytes = static_cast<unsigned char*>(mapping);
+  Header found{};
+  std::memcpy(&found, bytes, sizeof found);
+  if (std::memcmp(&found, &wanted, kKeyBytes) != 0 ||
+      Checksum(bytes + sizeof found, payload) != found.checksum) {
+    munmap(mapping, sizeof wanted + payload);
+    return nullptr;
+  }
+  SurfacePtr surface(cairo_image_surface_create_for_data(bytes + sizeof found, CAIRO_FORMAT_ARGB32,
+                                                         key.width, key.height, stride));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
-      cairo_image_surface_get_stride(surface.get()) != stride)
+      cairo_surface_set_user_data(surface.get(), &kMappingKey, mapping, Unmap) !=
+          CAIRO_STATUS_SUCCESS) {
+    munmap(mapping, sizeof wanted + payload);
     return nullptr;
-  cairo_surface_flush(surface.get());
-  if (!ReadInto(FileName(key), reinterpret_cast<const unsigned char*>(&wanted), sizeof wanted,
-                cairo_image_surface_get_data(surface.get()), payload))
-    return nullptr;
-  cairo_surface_mark_dirty(surface.get());
+  }
+  MarkUsed(file.fd, info);
   return surface;
 }
 
 void RasterStore::Save(const RasterKey& key, cairo_surface_t* raster) {
-  if (dir_ < 0 || raster == nullptr || cairo_image_surface_get_format(raster) != CAIRO_FORMAT_ARGB32)
+  if (dir_ < 0 || raster == nullptr ||
+      cairo_image_surface_get_format(raster) != CAIRO_FORMAT_ARGB32)
     return;
   cairo_surface_flush(raster);
   const int width = cairo_image_surface_get_width(raster);
@@ -281,16 +315,32 @@ void RasterStore::SaveSize(const std::array<std::uint8_t, 32>& content,
         sizeof header, reinterpret_cast<const unsigned char*>(values), sizeof values);
 }
 
+int RasterStore::OpenOwn(const std::string& name, std::uint64_t bytes, struct stat& info) {
+  const int fd = openat(dir_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  // Another user's file, or one others may change, is never read.
+  if (fstat(fd, &info) != 0 || !OwnPrivateFile(info) ||
+      static_cast<std::uint64_t>(info.st_size) != bytes) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void RasterStore::MarkUsed(int fd, const struct stat& info) {
+  if (clock_() - FromStat(info) > kUseResolution) {
+    const timespec now[2] = {ToTimespec(clock_()), ToTimespec(clock_())};
+    futimens(fd, now);
+  }
+}
+
 bool RasterStore::ReadInto(const std::string& name, const unsigned char* header,
                            std::size_t header_bytes, unsigned char* payload,
                            std::size_t payload_bytes) {
-  const FileCloser file{openat(dir_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
-  if (file.fd < 0)
-    return false;
   struct stat info {};
-  // Another user's file, or one others may change, is never read.
-  if (fstat(file.fd, &info) != 0 || !OwnPrivateFile(info) ||
-      static_cast<std::uint64_t>(info.st_size) != header_bytes + payload_bytes)
+  const FileCloser file{OpenOwn(name, header_bytes + payload_bytes, info)};
+  if (file.fd < 0)
     return false;
   Header found{};
   if (header_bytes != sizeof found ||
@@ -300,10 +350,7 @@ bool RasterStore::ReadInto(const std::string& name, const unsigned char* header,
   if (!ReadAll(file.fd, payload, payload_bytes, static_cast<off_t>(sizeof found)) ||
       Checksum(payload, payload_bytes) != found.checksum)
     return false;
-  if (clock_() - FromStat(info) > kUseResolution) {
-    const timespec now[2] = {ToTimespec(clock_()), ToTimespec(clock_())};
-    futimens(file.fd, now);
-  }
+  MarkUsed(file.fd, info);
   return true;
 }
 
@@ -318,8 +365,8 @@ bool RasterStore::Write(const std::string& name, const unsigned char* header,
       kTempPrefix + std::to_string(getpid()) + "-" + std::to_string(++temp_counter_);
   bool written = false;
   {
-    const FileCloser file{openat(dir_, temp.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+    const FileCloser file{
+        openat(dir_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (file.fd < 0)
       return false;
     const timespec now[2] = {ToTimespec(clock_()), ToTimespec(clock_())};

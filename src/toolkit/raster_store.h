@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <chrono>
@@ -81,14 +82,15 @@ class RasterStore {
     std::uint64_t bytes = 0;
     std::chrono::system_clock::time_point used;
   };
-  // The entry's bytes if it is a regular file of ours, private, of a sane size.
-  std::optional<std::vector<unsigned char>> ReadOwn(const std::string& name,
-                                                    std::uint64_t expected_bytes);
+  // The entry's file if it is a regular file of the user's own that no one else may change, of
+  // exactly this many bytes; else -1.
+  int OpenOwn(const std::string& name, std::uint64_t bytes, struct stat& info);
   bool ReadInto(const std::string& name, const unsigned char* header, std::size_t header_bytes,
                 unsigned char* payload, std::size_t payload_bytes);
   bool Write(const std::string& name, const unsigned char* header, std::size_t header_bytes,
              const unsigned char* payload, std::size_t payload_bytes);
-  void MarkUsed(int fd, const std::string& name);
+  // Notes the use in the file's time, for the eviction of unused entries.
+  void MarkUsed(int fd, const struct stat& info);
   void MakeRoom(std::uint64_t bytes);
   std::vector<Entry> List();
 

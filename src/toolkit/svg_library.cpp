@@ -36,7 +36,8 @@ SvgLibrary Open() {
               << (error != nullptr ? std::string(": ") + error : std::string()) << '\n';
     return {};
   }
-  svg.version = std::to_string(*major) + "." + std::to_string(*minor) + "." + std::to_string(*micro);
+  svg.version =
+      std::to_string(*major) + "." + std::to_string(*minor) + "." + std::to_string(*micro);
   return svg;
 }
 
