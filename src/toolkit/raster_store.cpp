@@ -60,25 +60,54 @@ Header MakeHeader(const std::array<std::uint8_t, 32>& content, const std::string
 }
 
 // Four independent lanes keep this near memory speed; it guards against damage, not attack:
-// the folder is the user's own.
-std::uint64_t Checksum(const unsigned char* data, std::size_t bytes) {
-  constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ull;
-  std::uint64_t lanes[4] = {1, 2, 3, 4};
-  std::size_t i = 0;
-  for (; i + 32 <= bytes; i += 32) {
-    for (int lane = 0; lane < 4; ++lane) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, data + i + lane * 8, 8);
-      lanes[lane] = (lanes[lane] ^ word) * kPrime;
+// the folder is the user's own. Fed in pieces, each a multiple of 32 bytes but the last.
+class Checksummer {
+ public:
+  void Add(const unsigned char* data, std::size_t bytes) {
+    total_ += bytes;
+    std::size_t i = 0;
+    for (; i + 32 <= bytes; i += 32) {
+      for (int lane = 0; lane < 4; ++lane) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i + lane * 8, 8);
+        lanes_[lane] = (lanes_[lane] ^ word) * kPrime;
+      }
     }
+    for (; i < bytes; ++i)
+      tail_ = (tail_ ^ data[i]) * kPrime;
   }
-  std::uint64_t sum = bytes;
-  for (; i < bytes; ++i)
-    sum = (sum ^ data[i]) * kPrime;
-  for (const std::uint64_t lane : lanes)
-    sum = (sum ^ (lane >> 29) ^ lane) * kPrime;
-  return sum;
+  std::uint64_t Value() const {
+    std::uint64_t sum = (total_ ^ tail_) * kPrime;
+    for (const std::uint64_t lane : lanes_)
+      sum = (sum ^ (lane >> 29) ^ lane) * kPrime;
+    return sum;
+  }
+
+ private:
+  static constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ull;
+  std::uint64_t lanes_[4] = {1, 2, 3, 4};
+  std::uint64_t tail_ = 0;
+  std::uint64_t total_ = 0;
+};
+
+std::uint64_t Checksum(const unsigned char* data, std::size_t bytes) {
+  Checksummer sum;
+  sum.Add(data, bytes);
+  return sum.Value();
 }
+
+// Gives back the whole pages of a read-only file mapping in [from, to): they come back from the
+// page cache when touched again.
+void LetPagesGo(unsigned char* mapping, std::size_t from, std::size_t to) {
+  static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  from = (from + page - 1) / page * page;
+  to = to / page * page;
+  if (to > from)
+    madvise(mapping + from, to - from, MADV_DONTNEED);
+}
+
+// The pieces a full-screen raster is checked and painted in, so it never lies in memory whole.
+constexpr std::size_t kPieceBytes = 256 << 10;
 
 std::string Hex(const unsigned char* bytes, std::size_t count) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -246,16 +275,26 @@ SurfacePtr RasterStore::Load(const RasterKey& key) {
   if (file.fd < 0)
     return nullptr;
   // The pixels are used where the file lies in memory: no second copy of them, and no pages
-  // cleared only to be overwritten. Read-only: a raster is only ever a source.
-  void* mapping =
-      mmap(nullptr, sizeof wanted + payload, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.fd, 0);
+  // cleared only to be overwritten. Read-only: a raster is only ever a source. Checked a piece
+  // at a time, each let go once checked: the pages come back from the page cache for a paint.
+  void* mapping = mmap(nullptr, sizeof wanted + payload, PROT_READ, MAP_PRIVATE, file.fd, 0);
   if (mapping == MAP_FAILED)
     return nullptr;
   auto* bytes = static_cast<unsigned char*>(mapping);
   Header found{};
   std::memcpy(&found, bytes, sizeof found);
-  if (std::memcmp(&found, &wanted, kKeyBytes) != 0 ||
-      Checksum(bytes + sizeof found, payload) != found.checksum) {
+  bool sound = std::memcmp(&found, &wanted, kKeyBytes) == 0;
+  if (sound) {
+    Checksummer sum;
+    for (std::size_t at = 0; at < payload; at += kPieceBytes) {
+      const std::size_t piece = std::min<std::size_t>(kPieceBytes, payload - at);
+      sum.Add(bytes + sizeof found + at, piece);
+      LetPagesGo(bytes, sizeof found + at, sizeof found + at + piece);
+    }
+    sound = sum.Value() == found.checksum;
+    LetPagesGo(bytes, 0, sizeof found + payload);
+  }
+  if (!sound) {
     munmap(mapping, sizeof wanted + payload);
     return nullptr;
   }
@@ -269,6 +308,23 @@ SurfacePtr RasterStore::Load(const RasterKey& key) {
   }
   MarkUsed(file.fd, info);
   return surface;
+}
+
+int BandRows(cairo_surface_t* raster) {
+  const int stride = cairo_image_surface_get_stride(raster);
+  const int height = cairo_image_surface_get_height(raster);
+  if (cairo_surface_get_user_data(raster, &kMappingKey) == nullptr || stride <= 0)
+    return height;
+  return std::clamp(static_cast<int>(kPieceBytes / static_cast<std::size_t>(stride)), 1, height);
+}
+
+void LetRowsGo(cairo_surface_t* raster, int from, int to) {
+  auto* mapping = static_cast<unsigned char*>(cairo_surface_get_user_data(raster, &kMappingKey));
+  if (mapping == nullptr)
+    return;
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(raster));
+  LetPagesGo(mapping, sizeof(Header) + static_cast<std::size_t>(from) * stride,
+             sizeof(Header) + static_cast<std::size_t>(to) * stride);
 }
 
 void RasterStore::Save(const RasterKey& key, cairo_surface_t* raster) {
