@@ -171,8 +171,12 @@ cairo_surface_t* PictureCache::Get(MemoryKey key, Handle& handle, int pixel_widt
     surface = Render(key.name, handle, pixel_width, pixel_height, fit);
     if (surface == nullptr)
       return nullptr;
-    if (store_ != nullptr)
+    if (store_ != nullptr) {
       store_->Save(stored, surface.get());
+      // From the disk from now on: painted a band at a time, never whole in memory again.
+      if (SurfacePtr saved = store_->Load(stored))
+        surface = std::move(saved);
+    }
   }
   cairo_surface_t* raw = surface.get();
   rasters_.insert_or_assign(std::move(key), Held{std::move(surface), true});

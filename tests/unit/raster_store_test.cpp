@@ -80,13 +80,25 @@ std::size_t FileCount(const fs::path& folder) {
 }
 
 // Runs a check in a child process, for limits and mounts that must not reach the test runner.
-bool InChild(const std::function<bool()>& check) {
+// The check says kPassed, kFailed or kNoSetUp (the machine does not allow the set-up).
+enum Outcome { kPassed = 0, kFailed = 1, kNoSetUp = 2 };
+Outcome InChild(const std::function<Outcome()>& check) {
   const pid_t child = fork();
   if (child == 0)
-    _exit(check() ? 0 : 1);
+    _exit(check());
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) ? static_cast<Outcome>(WEXITSTATUS(status)) : kFailed;
+}
+
+// A private mount namespace for the child, so its mounts go with it.
+bool OwnMounts() {
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+Outcome Check(bool passed) {
+  return passed ? kPassed : kFailed;
 }
 
 TEST(RasterStore, KeepsARasterAndGivesItBackOnlyForTheSameKey) {
@@ -280,7 +292,7 @@ TEST(RasterStore, TheFolderStaysUnder64MiBDroppingTheLeastRecentlyUsed) {
 TEST(RasterStore, AFolderThatIsAFileOrALinkElsewhereIsNotUsed) {
   const testing::TempDir temp;
   temp.Put("file", "not a folder");
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   RasterStore on_file(temp.path() / "file", "renderer");
   EXPECT_FALSE(on_file.Enabled());
   on_file.Save(Key('a', 8, 8), Pattern(8, 8, 1).get());
@@ -295,62 +307,66 @@ TEST(RasterStore, AFolderThatIsAFileOrALinkElsewhereIsNotUsed) {
   EXPECT_FALSE(on_link.Enabled());
   on_link.Save(Key('a', 8, 8), Pattern(8, 8, 1).get());
   EXPECT_EQ(FileCount(target), 0u);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(RasterStore, AFullDiskLeavesNoEntryAndNoTemporaryFile) {
   const testing::TempDir temp;
   const SurfacePtr raster = Pattern(300, 300, 2);
   // A file size limit (as `ulimit -f` sets) stops the write half way.
-  EXPECT_TRUE(InChild([&] {
-    const rlimit limit{64 * 1024, 64 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    RasterStore store(temp.path(), "renderer");
-    store.Save(Key('a', 300, 300), raster.get());
-    return store.Load(Key('a', 300, 300)) == nullptr;
-  })) << "the game goes on past the limit";
+  EXPECT_EQ(InChild([&] {
+              const rlimit limit{64 * 1024, 64 * 1024};
+              setrlimit(RLIMIT_FSIZE, &limit);
+              RasterStore store(temp.path(), "renderer");
+              store.Save(Key('a', 300, 300), raster.get());
+              return Check(store.Enabled() && store.Load(Key('a', 300, 300)) == nullptr);
+            }),
+            kPassed)
+      << "the game goes on past the limit";
   EXPECT_EQ(FileCount(temp.path()), 0u);
 
-  // A small file system that fills up, where one can be mounted.
-  const bool mounted = InChild([&] {
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", temp.path().c_str(), "tmpfs", 0, "size=128k") != 0)
-      return false;
+  // A small file system that fills up.
+  const Outcome full = InChild([&] {
+    if (!OwnMounts() || mount("tmpfs", temp.path().c_str(), "tmpfs", 0, "size=128k,mode=0700") != 0)
+      return kNoSetUp;
     RasterStore store(temp.path(), "renderer");
     store.Save(Key('a', 300, 300), raster.get());
     const SurfacePtr small = Pattern(20, 20, 3);
     store.Save(Key('b', 20, 20), small.get());
-    return store.Load(Key('a', 300, 300)) == nullptr && FileCount(temp.path()) == 1 &&
-           SamePixels(store.Load(Key('b', 20, 20)).get(), small.get());
+    return Check(store.Enabled() && store.Load(Key('a', 300, 300)) == nullptr &&
+                 FileCount(temp.path()) == 1 &&
+                 SamePixels(store.Load(Key('b', 20, 20)).get(), small.get()));
   });
-  if (!mounted && geteuid() == 0)
-    ADD_FAILURE() << "a tmpfs could not be mounted as root";
+  if (full == kNoSetUp)
+    GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+  EXPECT_EQ(full, kPassed) << "a full tmpfs";
 }
 
 TEST(RasterStore, AReadOnlyFolderServesWhatItHasAndTakesNothing) {
   const testing::TempDir temp;
   const SurfacePtr raster = Pattern(30, 30, 8);
   RasterStore(temp.path(), "renderer").Save(Key('a', 30, 30), raster.get());
-  EXPECT_TRUE(InChild([&] {
+  const Outcome outcome = InChild([&] {
     if (geteuid() == 0) {
       // Permissions do not stop root: the folder is mounted read-only instead.
-      if (unshare(CLONE_NEWNS) != 0 ||
-          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      if (!OwnMounts() ||
           mount(temp.path().c_str(), temp.path().c_str(), nullptr, MS_BIND, nullptr) != 0 ||
           mount(nullptr, temp.path().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) !=
               0)
-        return false;
+        return kNoSetUp;
     } else {
       fs::permissions(temp.path(), fs::perms::owner_read | fs::perms::owner_exec);
     }
     RasterStore store(temp.path(), "renderer");
     store.Save(Key('b', 30, 30), raster.get());
     store.Tidy();
-    return SamePixels(store.Load(Key('a', 30, 30)).get(), raster.get()) &&
-           store.Load(Key('b', 30, 30)) == nullptr && FileCount(temp.path()) == 1;
-  }));
+    return Check(SamePixels(store.Load(Key('a', 30, 30)).get(), raster.get()) &&
+                 store.Load(Key('b', 30, 30)) == nullptr && FileCount(temp.path()) == 1);
+  });
   fs::permissions(temp.path(), fs::perms::owner_all);
+  if (outcome == kNoSetUp)
+    GTEST_SKIP() << "no read-only mount can be made here";
+  EXPECT_EQ(outcome, kPassed);
 }
 
 TEST(RasterStore, TheFolderFollowsXdgCacheHome) {
