@@ -99,8 +99,8 @@ TEST_P(RasterCacheIdentity, ColdWarmAndNoCachePaintTheSamePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RasterCacheIdentity, ::testing::ValuesIn(tools::SceneNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& scene) {
+                           std::string name = scene.param;
                            for (char& c : name) {
                              if (c == ':' || c == '-')
                                c = '_';
