@@ -84,6 +84,18 @@ click() {
     printf "%d %d\n", (w - 9600 * s) / 2 + x * s, (h - 7200 * s) / 2 + y * s }' |
     { read -r px py; xdotool mousemove "$px" "$py" click 1; }
 }
+# Waits until the game has been all but idle for a second (a cold start draws its pictures
+# first; the question marks' animation alone stays well under 5 ticks), at most 60 s.
+settle() {
+  local before after
+  for _ in $(seq 60); do
+    kill -0 "$1" 2>/dev/null || return 0
+    before=$(ticks "$1")
+    sleep 1
+    after=$(ticks "$1" 2>/dev/null || echo "$before")
+    ((after - before < 5)) && return 0
+  done
+}
 # The game's peak memory on the poll screen, and once the player has been on every screen: the
 # name entry, both rules pages, the game screen, the poll, the continue screen, a walk-away's
 # result and a wrong answer's.
@@ -93,31 +105,33 @@ visit_every_screen() {
   local game=$!
   pids+=("$game")
   sleep 3
-  click 4777 4740; sleep 4    # Név megadása
-  click 4927 6127; sleep 2    # Vissza
-  click 4807 3607; sleep 4    # Játékmenetről
-  click 8167 6907; sleep 2    # Következő oldal >>>
-  click 8287 6787; sleep 2    # <<< Előző oldal
-  click 1447 6907; sleep 2    # <<< Vissza a menübe
-  click 4807 2527; sleep 8    # Új játék
-  click 1207 3307; sleep 6    # Következő: a question
-  click 3067 487; sleep 5     # the audience poll
+  settle "$game"
+  click 4777 4740; sleep 4; settle "$game"    # Név megadása
+  click 4927 6127; sleep 2; settle "$game"    # Vissza
+  click 4807 3607; sleep 4; settle "$game"    # Játékmenetről
+  click 8167 6907; sleep 2; settle "$game"    # Következő oldal >>>
+  click 8287 6787; sleep 2; settle "$game"    # <<< Előző oldal
+  click 1447 6907; sleep 2; settle "$game"    # <<< Vissza a menübe
+  click 4807 2527; sleep 8; settle "$game"    # Új játék
+  click 1207 3307; sleep 6; settle "$game"    # Következő: a question
+  click 3067 487; sleep 5; settle "$game"     # the audience poll
   echo "$(peak_kib "$game")" >"$build/peak-poll"
   local letter x y
   letter=$(head -c 1 jovalasz.xxx 2>/dev/null || echo A)
   case "$letter" in A) x=3007 y=5527 ;; B) x=7267 y=5527 ;; C) x=3007 y=6487 ;; *) x=7267 y=6487 ;; esac
-  click "$x" "$y"; sleep 14   # the right answer, then the continue screen
-  click 2167 6487; sleep 6    # Tovább
-  click 1207 3307; sleep 6    # Következő
-  click 3247 3307; sleep 8    # Megállok: the result
-  click 4807 6727; sleep 3    # Vissza
-  click 4807 2527; sleep 8    # Új játék
-  click 1207 3307; sleep 6    # Következő
+  click "$x" "$y"; sleep 14; settle "$game"   # the right answer, then the continue screen
+  click 2167 6487; sleep 6; settle "$game"    # Tovább
+  click 1207 3307; sleep 6; settle "$game"    # Következő
+  click 3247 3307; sleep 8; settle "$game"    # Megállok: the result
+  click 4807 6727; sleep 3; settle "$game"    # Vissza
+  click 4807 2527; sleep 8; settle "$game"    # Új játék
+  click 1207 3307; sleep 6; settle "$game"    # Következő
   letter=$(head -c 1 jovalasz.xxx 2>/dev/null || echo A)
   case "$letter" in A) x=7267 y=5527 ;; *) x=3007 y=5527 ;; esac
-  click "$x" "$y"; sleep 14   # a wrong answer: the loss screen
-  click 5047 6727; sleep 3    # Vissza
-  click 4807 2527; sleep 8    # the game screen once more, as the last
+  click "$x" "$y"; sleep 14; settle "$game"   # a wrong answer: the loss screen
+  click 5047 6727; sleep 3; settle "$game"    # Vissza
+  click 4807 2527; sleep 8; settle "$game"    # the game screen once more, as the last
+  kill -0 "$game" 2>/dev/null || echo "   (the game ended during the visit: the next figures are not meaningful)"
   echo "$(peak_kib "$game")" >"$build/peak-all"
   kill "$game"
   wait "$game" 2>/dev/null || true

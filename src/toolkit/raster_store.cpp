@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <glib.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,126 +12,24 @@
 #include <cstddef>
 #include <cstring>
 
+#include "toolkit/mapped_raster.h"
+#include "toolkit/raster_entry.h"
+
 namespace tallerion {
 
 namespace {
 
-// The format's own version is in its magic: a new layout never reads an old file.
-constexpr char kMagic[8] = {'T', 'L', 'R', 'A', 'S', 'T', '1', '\n'};
-constexpr std::size_t kRendererBytes = 32;  // SHA-256 of the renderer's identity
-constexpr std::int32_t kSizeEntry = -1;
-constexpr const char* kRasterSuffix = ".raster";
+using raster_entry::Checksum;
+using raster_entry::Header;
+using raster_entry::kKeyBytes;
+using raster_entry::kSizeEntry;
+using raster_entry::MakeHeader;
+
 constexpr const char* kTempPrefix = ".tmp-";
 // A use is written down at most once a day: a warm start stays a start that only reads.
 constexpr std::chrono::hours kUseResolution{24};
 // A temporary file this old belongs to a write that was stopped.
 constexpr std::chrono::hours kStaleTemp{1};
-
-// Everything but the checksum identifies the entry; the checksum covers the pixels.
-struct Header {
-  char magic[8];
-  std::uint8_t content[32];
-  char renderer[kRendererBytes];
-  std::int32_t width;
-  std::int32_t height;
-  std::int32_t fit;  // a RasterFit, or kSizeEntry
-  std::int32_t stride;
-  std::uint64_t payload_bytes;
-  std::uint8_t reserved[24];  // zero; keeps the pixels 16-byte aligned after the header
-  std::uint64_t checksum;
-};
-static_assert(sizeof(Header) == 128);
-constexpr std::size_t kKeyBytes = offsetof(Header, checksum);
-
-Header MakeHeader(const std::array<std::uint8_t, 32>& content, const std::string& renderer,
-                  int width, int height, std::int32_t fit, int stride,
-                  std::uint64_t payload_bytes) {
-  Header header{};
-  std::memcpy(header.magic, kMagic, sizeof kMagic);
-  std::memcpy(header.content, content.data(), content.size());
-  std::memcpy(header.renderer, renderer.data(), std::min(renderer.size(), kRendererBytes));
-  header.width = width;
-  header.height = height;
-  header.fit = fit;
-  header.stride = stride;
-  header.payload_bytes = payload_bytes;
-  return header;
-}
-
-// Four independent lanes keep this near memory speed; it guards against damage, not attack:
-// the folder is the user's own. Fed in pieces, each a multiple of 32 bytes but the last.
-class Checksummer {
- public:
-  void Add(const unsigned char* data, std::size_t bytes) {
-    total_ += bytes;
-    std::size_t i = 0;
-    for (; i + 32 <= bytes; i += 32) {
-      for (int lane = 0; lane < 4; ++lane) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, data + i + lane * 8, 8);
-        lanes_[lane] = (lanes_[lane] ^ word) * kPrime;
-      }
-    }
-    for (; i < bytes; ++i)
-      tail_ = (tail_ ^ data[i]) * kPrime;
-  }
-  std::uint64_t Value() const {
-    std::uint64_t sum = (total_ ^ tail_) * kPrime;
-    for (const std::uint64_t lane : lanes_)
-      sum = (sum ^ (lane >> 29) ^ lane) * kPrime;
-    return sum;
-  }
-
- private:
-  static constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ull;
-  std::uint64_t lanes_[4] = {1, 2, 3, 4};
-  std::uint64_t tail_ = 0;
-  std::uint64_t total_ = 0;
-};
-
-std::uint64_t Checksum(const unsigned char* data, std::size_t bytes) {
-  Checksummer sum;
-  sum.Add(data, bytes);
-  return sum.Value();
-}
-
-// Gives back the whole pages of a read-only file mapping in [from, to): they come back from the
-// page cache when touched again.
-void LetPagesGo(unsigned char* mapping, std::size_t from, std::size_t to) {
-  static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  from = (from + page - 1) / page * page;
-  to = to / page * page;
-  if (to > from)
-    madvise(mapping + from, to - from, MADV_DONTNEED);
-}
-
-// The pieces a full-screen raster is checked and painted in, so it never lies in memory whole.
-constexpr std::size_t kPieceBytes = 256 << 10;
-
-std::string Hex(const unsigned char* bytes, std::size_t count) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < count; ++i) {
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 15];
-  }
-  return out;
-}
-
-std::string EntryName(const Header& header, const char* suffix) {
-  GChecksum* sum = g_checksum_new(G_CHECKSUM_SHA256);
-  g_checksum_update(sum, reinterpret_cast<const guchar*>(&header), offsetof(Header, stride));
-  std::uint8_t digest[32];
-  gsize length = sizeof digest;
-  g_checksum_get_digest(sum, digest, &length);
-  g_checksum_free(sum);
-  return Hex(digest, 16) + suffix;
-}
-
-bool EndsWith(const std::string& s, std::string_view suffix) {
-  return s.size() >= suffix.size() &&
-         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 // A file in the folder that is ours and no one else's to change.
 bool OwnPrivateFile(const struct stat& info) {
@@ -245,23 +142,9 @@ RasterStore::~RasterStore() {
 }
 
 std::string RasterStore::FileName(const RasterKey& key) const {
-  return EntryName(MakeHeader(key.content, renderer_, key.width, key.height,
-                              static_cast<std::int32_t>(key.fit), 0, 0),
-                   kRasterSuffix);
+  return raster_entry::FileName(MakeHeader(key.content, renderer_, key.width, key.height,
+                                           static_cast<std::int32_t>(key.fit), 0, 0));
 }
-
-namespace {
-
-cairo_user_data_key_t kMappingKey;
-
-// The entry's mapping goes with the surface drawn from it; its header says how long it is.
-void Unmap(void* mapping) {
-  Header header{};
-  std::memcpy(&header, mapping, sizeof header);
-  munmap(mapping, sizeof header + header.payload_bytes);
-}
-
-}  // namespace
 
 SurfacePtr RasterStore::Load(const RasterKey& key) {
   if (dir_ < 0 || key.width <= 0 || key.height <= 0)
@@ -274,57 +157,11 @@ SurfacePtr RasterStore::Load(const RasterKey& key) {
   const FileCloser file{OpenOwn(FileName(key), sizeof wanted + payload, info)};
   if (file.fd < 0)
     return nullptr;
-  // The pixels are used where the file lies in memory: no second copy of them, and no pages
-  // cleared only to be overwritten. Read-only: a raster is only ever a source. Checked a piece
-  // at a time, each let go once checked: the pages come back from the page cache for a paint.
-  void* mapping = mmap(nullptr, sizeof wanted + payload, PROT_READ, MAP_PRIVATE, file.fd, 0);
-  if (mapping == MAP_FAILED)
+  SurfacePtr surface = MapRaster(file.fd, wanted);
+  if (surface == nullptr)
     return nullptr;
-  auto* bytes = static_cast<unsigned char*>(mapping);
-  Header found{};
-  std::memcpy(&found, bytes, sizeof found);
-  bool sound = std::memcmp(&found, &wanted, kKeyBytes) == 0;
-  if (sound) {
-    Checksummer sum;
-    for (std::size_t at = 0; at < payload; at += kPieceBytes) {
-      const std::size_t piece = std::min<std::size_t>(kPieceBytes, payload - at);
-      sum.Add(bytes + sizeof found + at, piece);
-      LetPagesGo(bytes, sizeof found + at, sizeof found + at + piece);
-    }
-    sound = sum.Value() == found.checksum;
-    LetPagesGo(bytes, 0, sizeof found + payload);
-  }
-  if (!sound) {
-    munmap(mapping, sizeof wanted + payload);
-    return nullptr;
-  }
-  SurfacePtr surface(cairo_image_surface_create_for_data(bytes + sizeof found, CAIRO_FORMAT_ARGB32,
-                                                         key.width, key.height, stride));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_set_user_data(surface.get(), &kMappingKey, mapping, Unmap) !=
-          CAIRO_STATUS_SUCCESS) {
-    munmap(mapping, sizeof wanted + payload);
-    return nullptr;
-  }
   MarkUsed(file.fd, info);
   return surface;
-}
-
-int BandRows(cairo_surface_t* raster) {
-  const int stride = cairo_image_surface_get_stride(raster);
-  const int height = cairo_image_surface_get_height(raster);
-  if (cairo_surface_get_user_data(raster, &kMappingKey) == nullptr || stride <= 0)
-    return height;
-  return std::clamp(static_cast<int>(kPieceBytes / static_cast<std::size_t>(stride)), 1, height);
-}
-
-void LetRowsGo(cairo_surface_t* raster, int from, int to) {
-  auto* mapping = static_cast<unsigned char*>(cairo_surface_get_user_data(raster, &kMappingKey));
-  if (mapping == nullptr)
-    return;
-  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(raster));
-  LetPagesGo(mapping, sizeof(Header) + static_cast<std::size_t>(from) * stride,
-             sizeof(Header) + static_cast<std::size_t>(to) * stride);
 }
 
 void RasterStore::Save(const RasterKey& key, cairo_surface_t* raster) {
@@ -352,7 +189,7 @@ std::optional<std::pair<double, double>> RasterStore::LoadSize(
     return std::nullopt;
   double size[2] = {0, 0};
   const Header wanted = MakeHeader(content, renderer_, 0, 0, kSizeEntry, 0, sizeof size);
-  if (!ReadInto(EntryName(wanted, kRasterSuffix), reinterpret_cast<const unsigned char*>(&wanted),
+  if (!ReadInto(raster_entry::FileName(wanted), reinterpret_cast<const unsigned char*>(&wanted),
                 sizeof wanted, reinterpret_cast<unsigned char*>(size), sizeof size))
     return std::nullopt;
   if (!(size[0] > 0) || !(size[1] > 0))
@@ -367,7 +204,7 @@ void RasterStore::SaveSize(const std::array<std::uint8_t, 32>& content,
   const double values[2] = {size.first, size.second};
   Header header = MakeHeader(content, renderer_, 0, 0, kSizeEntry, 0, sizeof values);
   header.checksum = Checksum(reinterpret_cast<const unsigned char*>(values), sizeof values);
-  Write(EntryName(header, kRasterSuffix), reinterpret_cast<const unsigned char*>(&header),
+  Write(raster_entry::FileName(header), reinterpret_cast<const unsigned char*>(&header),
         sizeof header, reinterpret_cast<const unsigned char*>(values), sizeof values);
 }
 
@@ -450,7 +287,7 @@ std::vector<RasterStore::Entry> RasterStore::List() {
   while (const dirent* item = readdir(listing)) {
     const std::string name = item->d_name;
     const bool temp = name.starts_with(kTempPrefix);
-    if (!temp && !EndsWith(name, kRasterSuffix))
+    if (!temp && !raster_entry::IsEntryName(name))
       continue;
     struct stat info {};
     if (fstatat(dir_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||

@@ -33,13 +33,6 @@ struct RasterKey {
 // The SHA-256 of a picture file's bytes.
 std::array<std::uint8_t, 32> ContentHash(const std::string& bytes);
 
-// A raster read from the disk lies mapped from its file; painted a band of rows at a time, each
-// band let go once painted, it never lies in memory whole (the pages come back from the page
-// cache at the next paint). The rows of one band; the whole height for a raster drawn in memory.
-int BandRows(cairo_surface_t* raster);
-// Lets the memory of rows [from, to) go, for a raster mapped from the disk; else nothing.
-void LetRowsGo(cairo_surface_t* raster, int from, int to);
-
 // `$XDG_CACHE_HOME/tallerion`, or `~/.cache/tallerion` when the variable is unset or not an
 // absolute path; nothing without a home either.
 std::optional<std::filesystem::path> DefaultCacheFolder(const char* xdg_cache_home,

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "toolkit/focus_outline.h"
-#include "toolkit/raster_store.h"
+#include "toolkit/mapped_raster.h"
 #include "toolkit/text_box_painter.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
