@@ -42,9 +42,6 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // Full-screen rasters come and go with the screens: each is its own mapping, given back to the
   // system when it goes, never left in the heap (where glibc's moving threshold would put it).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  // Font configuration takes as long as opening the window: the two go side by side from the
-  // very start.
-  WarmUpFonts(std::move(warm_up.fonts));
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());
@@ -58,6 +55,10 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplay("no display found");
   }
+  // Font configuration takes about as long as opening the window: the two go side by side. Not
+  // before the display is known to be there: a program ending at once must not leave a thread
+  // behind that exit would wait for.
+  WarmUpFonts(std::move(warm_up.fonts));
   // The game paints every pixel itself; X11's own frame buffer (shared memory) shows it without a
   // GPU context, which on a machine without a graphics card would be a software renderer costing
   // tens of milliseconds per frame. Other drivers (Wayland) have no such frame buffer: there the
