@@ -10,6 +10,7 @@
 #include "toolkit/contrast.h"
 #include "toolkit/focus_outline.h"
 #include "toolkit/matrix_painter.h"
+#include "toolkit/mapped_raster.h"
 #include "toolkit/text_box_painter.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
@@ -47,8 +48,28 @@ void DrawPicture(cairo_t* cr, const Viewport& view, PictureCache& pictures, cons
   double y = origin.y;
   cairo_user_to_device(cr, &x, &y);
   cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, raster, std::round(x), std::round(y));
-  cairo_paint(cr);
+  x = std::round(x);
+  y = std::round(y);
+  // A band of rows at a time, each let go once painted: a full-screen picture from the disk never
+  // lies in memory whole. Each pixel is still painted once, as a single paint would.
+  const int columns = cairo_image_surface_get_width(raster);
+  const int lines = cairo_image_surface_get_height(raster);
+  const int band = BandRows(raster);
+  for (int top = 0; top < lines; top += band) {
+    const int rows = std::min(band, lines - top);
+    if (band < lines) {
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y + top, columns, rows);
+      cairo_clip(cr);
+    }
+    cairo_set_source_surface(cr, raster, x, y);
+    cairo_paint(cr);
+    if (band < lines)
+      cairo_restore(cr);
+    LetRowsGo(raster, top, top + rows);
+  }
+  // The pages a band's first touch brought in around it, besides its own.
+  LetRowsGo(raster, 0, lines);
   cairo_restore(cr);
 }
 

@@ -1,14 +1,18 @@
 #include "toolkit/sdl_platform.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "toolkit/desktop.h"
 #include "toolkit/renderer.h"
 #include "toolkit/sdl_keys.h"
+#include "toolkit/svg_library.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
 #include "toolkit/window_fit.h"
@@ -28,9 +32,15 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     : window_watch_(!lost_display_line.empty() ? std::move(lost_display_line)
                                                : std::string(program_invocation_short_name) +
                                                      ": the connection to the display was lost."),
-      pictures_(std::move(pictures)),
+      pictures_(std::move(pictures),
+                std::make_unique<RasterStore>(
+                    DefaultCacheFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")),
+                    SvgRendererIdentity())),
       start_counter_(0),
       counter_frequency_(1.0) {
+  // Full-screen rasters come and go with the screens: each is its own mapping, given back to the
+  // system when it goes, never left in the heap (where glibc's moving threshold would put it).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());
@@ -44,6 +54,10 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplay("no display found");
   }
+  // Font configuration takes about as long as opening the window: the two go side by side. Not
+  // before the display is known to be there: a program ending at once must not leave a thread
+  // behind that exit would wait for.
+  WarmUpFonts(std::move(warm_up.fonts));
   // The game paints every pixel itself; X11's own frame buffer (shared memory) shows it without a
   // GPU context, which on a machine without a graphics card would be a software renderer costing
   // tens of milliseconds per frame. Other drivers (Wayland) have no such frame buffer: there the
@@ -67,7 +81,6 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     width = desktop.w;
     height = desktop.h;
   }
-  WarmUpFonts(std::move(warm_up.fonts));
   if (!warm_up.pictures.empty()) {
     // Window points equal pixels until a high-DPI screen says otherwise; a wrong guess only
     // costs a second rasterisation.
@@ -412,6 +425,9 @@ void SdlPlatform::Present(const Desktop& desktop) {
   // The warm-up owns the picture cache and text layout until here.
   if (prewarm_.joinable())
     prewarm_.join();
+  // A screen no longer in front gives its full-screen rasters back before the next one's come.
+  if (front != painted_front_)
+    pictures_.ReleaseLarge();
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr) {
     // A window destroyed from outside has nothing to paint; its Close is on the way.
@@ -466,6 +482,11 @@ void SdlPlatform::Present(const Desktop& desktop) {
   } else {
     SDL_UpdateWindowSurface(window_);
   }
+  if (!only)
+    pictures_.EndFrame();
+  // The icon waits for the first frame, which matters more.
+  if (!icon_.empty())
+    ApplyWindowIcon();
   painted_revision_ = desktop.Revision();
   painted_front_ = front;
   painted_caret_ = caret;

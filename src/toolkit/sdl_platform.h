@@ -63,8 +63,9 @@ class SdlPlatform : public Platform {
   // Through an SDL user event, which SDL lets any thread push.
   void Wake() override;
 
-  // Gives the window the picture of an SVG file as its icon.
-  void SetWindowIcon(const std::filesystem::path& svg);
+  // Gives the window the picture of an SVG file of the pictures folder as its icon, from the
+  // first frame on (the pictures are the warm-up's until then).
+  void SetWindowIcon(const std::filesystem::path& svg) { icon_ = svg.filename().string(); }
 
  private:
   void ToggleFullscreen();
@@ -72,6 +73,7 @@ class SdlPlatform : public Platform {
   static Rect FittedWindow();
   void SetMinimumSize(Rect fitted);
   void PlaceInsideDecoration();
+  void ApplyWindowIcon();
   // Undoes what the constructor did, in the order the window system needs.
   void Release();
   Point ToTwips(int window_x, int window_y) const;
@@ -88,6 +90,7 @@ class SdlPlatform : public Platform {
   PictureCache pictures_;
   // Owns pictures_ until it is joined, which the first paint does before it touches them.
   std::thread prewarm_;
+  std::string icon_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;
   const void* painted_front_ = nullptr;

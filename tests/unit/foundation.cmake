@@ -3,6 +3,8 @@ target_sources(unit_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/font_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form_keys_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picture_cache_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raster_store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/renderer_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/state_files_test.cpp
