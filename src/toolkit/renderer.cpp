@@ -9,8 +9,8 @@
 
 #include "toolkit/contrast.h"
 #include "toolkit/focus_outline.h"
-#include "toolkit/matrix_painter.h"
 #include "toolkit/mapped_raster.h"
+#include "toolkit/matrix_painter.h"
 #include "toolkit/text_box_painter.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
