@@ -4,6 +4,8 @@
 #include <arpa/inet.h>
 #include <cairo.h>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -60,6 +62,19 @@ double FrameMs(const Form& form, PictureCache& pictures, int frames) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
 }
 
+// The phones are other devices in a classroom: here they run on this machine's other cores, so
+// the frame times measure the server's share of the work, not the load generator's. The game
+// paints on the first core; the server's threads go where the system puts them.
+void PinTo(bool first_core) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const long count = sysconf(_SC_NPROCESSORS_ONLN);
+  for (long core = first_core ? 0 : 1; core < (first_core ? 1 : count); ++core)
+    CPU_SET(static_cast<int>(core), &cores);
+  if (CPU_COUNT(&cores) > 0)
+    pthread_setaffinity_np(pthread_self(), sizeof cores, &cores);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +93,7 @@ int main(int argc, char** argv) {
   app.UseRandomSource(random);
   const Form& form = tools::EnterScene(app, platform, "Form6:poll");
   PictureCache pictures(game_dir + "/pictures");
+  PinTo(true);
   FrameMs(form, pictures, 5);  // rasters cached, as in a running game
   const double quiet = FrameMs(form, pictures, 60);
 
@@ -92,6 +108,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> phones;
   for (int i = 0; i < kPhones; ++i) {
     phones.emplace_back([&, i] {
+      PinTo(false);
       const std::string page =
           Ask(port, "GET " + root + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
       const std::size_t at = page.find("phone=");

@@ -64,6 +64,11 @@ void ListenSocketOptions(int socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+// A class's phones connect all at once when a poll opens. The library listens with a queue of
+// 5 waiting connections, and the kernel drops what comes past it: those phones try again only a
+// second or more later. Listening again on the same socket only makes its queue longer.
+constexpr int kWaitingConnections = 256;
+
 }  // namespace
 
 struct VoteServer::Impl {
@@ -72,6 +77,9 @@ struct VoteServer::Impl {
   std::string code;
   std::string address;
   int port = 0;
+  // The socket the library made last, set up through its options hook: once a bind succeeds,
+  // the one it listens on.
+  int listening = -1;
   // Made before the server and gone after it.
   std::unique_ptr<BoundedPool> pool;
   httplib::Server server;
@@ -99,7 +107,10 @@ void VoteServer::Impl::Route() {
     // httplib takes the handle over and deletes it once it stops listening.
     return std::make_unique<PoolHandle>(*pool).release();
   };
-  server.set_socket_options(ListenSocketOptions);
+  server.set_socket_options([this](int socket) {
+    ListenSocketOptions(socket);
+    listening = socket;
+  });
   server.set_payload_max_length(kMaxBody);
   // One request per connection: a phone reads the state twice a second, and a connection kept
   // alive between its reads would hold a worker for good, so a few phones would starve the rest.
@@ -252,6 +263,8 @@ VoteServer::VoteServer(const ListenPlace& place, std::function<void()> wake, Ser
         ClassVoteUnavailable::Reason::PortsInUse,
         impl_->address + ":" + std::to_string(place.port.value_or(kDefaultPort)));
   }
+  if (impl_->listening >= 0)
+    listen(impl_->listening, kWaitingConnections);
   // Bound and listening: phones that connect now wait in the backlog until the thread serves.
   impl_->thread = std::thread([impl = impl_.get()] {
     impl->server.listen_after_bind();
