@@ -66,6 +66,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     }
     if (argument == "--window") {
       line.window = true;
+    } else if (argument == "--read-aloud") {
+      line.read_aloud = true;
     } else {
       throw CommandLineError(
           Tr("unknown option '{1}'; 'tallerion --help' lists the options", {argument}));
@@ -81,6 +83,8 @@ std::string HelpText() {
       "FILE, or --questions FILE, plays a question set of your own (.xlsx, .ods, CSV or TSV).\n"
       "\n"
       "  --window                   start in a window instead of full screen\n"
+      "  --read-aloud               read the screens aloud in Hungarian; O turns it\n"
+      "                             off and on, I repeats the question\n"
       "  --questions FILE           play the questions of FILE instead of the built-in ones\n"
       "  --check-questions FILE     check a question set, report its faults and exit\n"
       "  --export-questions FILE    write the built-in questions to FILE and exit; a name\n"

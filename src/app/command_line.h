@@ -12,6 +12,8 @@ struct CommandLine {
   Action action = Action::Play;
   // Start in a window rather than full screen.
   bool window = false;
+  // Start with the screens read aloud (the O key turns it off and on).
+  bool read_aloud = false;
   // The question set to play (--questions, or the only file named), to check, or to write the
   // built-in bank to; empty to play the built-in bank.
   std::string questions;

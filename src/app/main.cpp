@@ -16,7 +16,9 @@
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
 #include "app/wayland_messages.h"
+#include "media/espeak_speech_output.h"
 #include "media/mixer_sound_output.h"
+#include "media/voice_stream.h"
 #include "questions/set_export.h"
 #include "screens/main_menu.h"
 #include "screens/menu_question_set.h"
@@ -158,8 +160,16 @@ int main(int argc, char** argv) {
         {std::move(first_frame.pictures), std::move(first_frame.fonts)}, !command_line.window,
         std::string("tallerion: ") + Tr("the connection to the display was lost."));
     platform.SetWindowIcon(pictures / "title-logo.svg");
+    // The voice's stream outlives the device that plays it.
+    VoiceStream voice(EspeakSpeechOutput::kRate);
     MixerSoundOutput sound(folders.data);
+    sound.AttachVoice(voice);
+    // The synthesiser starts on its own thread whether or not the voice is on, so that O
+    // turns it on without a pause.
+    EspeakSpeechOutput speech(voice);
     App app(platform, sound, folders.state);
+    app.UseSpeechOutput(speech);
+    app.ReadAloud().SetOn(command_line.read_aloud);
     if (questions)
       app.UseQuestions(*questions);
     app.Start();

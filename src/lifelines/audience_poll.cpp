@@ -11,6 +11,7 @@
 #include "lifelines/lifeline_tables.h"
 #include "lifelines/lifeline_wait.h"
 #include "screens/game_screen.h"
+#include "screens/read_aloud.h"
 
 namespace tallerion::lifelines {
 
@@ -127,6 +128,7 @@ void DrawPoll(App& app) {
     for (std::size_t i = 0; i < bars.size(); ++i)
       captions[static_cast<std::size_t>(bars[i].option)]->SetCaption(texts[i]);
   }
+  screens::SayPollShares(app);
   app.Audio().PlayLoop("gond.wav");
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "media/device_retry.h"
 #include "media/sound_output.h"
+#include "media/voice_stream.h"
 
 namespace tallerion {
 
@@ -36,6 +38,10 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   // The channel's volume goes to nought and back; what plays keeps playing.
   void SetMuted(bool muted) override;
 
+  // The read-aloud voice: mixed over everything the channel plays, after its volume, so mute
+  // never reaches it; while it speaks, the rest is held down.
+  void AttachVoice(VoiceStream& voice);
+
   bool HasDevice() const { return open_; }
   // How many times a device was opened in this run: once, plus once per comeback.
   int Openings() const { return openings_; }
@@ -45,6 +51,7 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   void Close() override;
   Mix_Chunk* Chunk(std::string_view file);
   static int OnEvent(void* self, SDL_Event* event);
+  static void MixVoice(int channel, void* stream, int bytes, void* self);
 
   std::filesystem::path directory_;
   bool audio_started_ = false;
@@ -55,6 +62,10 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   std::map<std::string, ChunkPtr, std::less<>> chunks_;
   std::vector<std::uint8_t> alert_wav_;
   ChunkPtr alert_;
+  // Set from the game's thread, read on the device's.
+  std::atomic<VoiceStream*> voice_ = nullptr;
+  int rate_ = 0;
+  int channels_ = 0;
 };
 
 }  // namespace tallerion

@@ -1,0 +1,100 @@
+#include "media/espeak_speech_output.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <span>
+
+namespace tallerion {
+
+namespace {
+
+// Handed to espeak-ng with each text and back with each buffer of samples.
+struct Utterance {
+  VoiceStream* stream;
+  unsigned number;
+};
+
+}  // namespace
+
+EspeakSpeechOutput::EspeakSpeechOutput(VoiceStream& stream, std::string voice)
+    : stream_(stream), ready_(loaded_.get_future().share()) {
+  worker_ = std::thread([this, voice = std::move(voice)] { Run(voice); });
+}
+
+EspeakSpeechOutput::~EspeakSpeechOutput() {
+  {
+    const std::lock_guard lock(mutex_);
+    quit_ = true;
+    next_.reset();
+  }
+  // A text being synthesised is given up at its next buffer.
+  stream_.Clear();
+  wake_.notify_one();
+  worker_.join();
+}
+
+bool EspeakSpeechOutput::Ready() {
+  return ready_.get();
+}
+
+void EspeakSpeechOutput::Say(std::string text) {
+  {
+    const std::lock_guard lock(mutex_);
+    next_ = std::move(text);
+    // Numbered now, so what was said before falls silent at once and the music is held down
+    // from the moment the text is asked for.
+    next_utterance_ = stream_.Begin();
+  }
+  wake_.notify_one();
+}
+
+void EspeakSpeechOutput::Stop() {
+  const std::lock_guard lock(mutex_);
+  next_.reset();
+  stream_.Clear();
+}
+
+int EspeakSpeechOutput::OnSamples(short* samples, int count, void* events) {
+  const auto* event = static_cast<espeak_EVENT*>(events);
+  const auto* utterance = static_cast<const Utterance*>(event->user_data);
+  if (samples == nullptr || count <= 0 || utterance == nullptr)
+    return 0;
+  // Non-zero tells espeak-ng to give up the text: it was cut off.
+  const std::span<const std::int16_t> block(reinterpret_cast<const std::int16_t*>(samples),
+                                            static_cast<std::size_t>(count));
+  return utterance->stream->Append(utterance->number, block) ? 0 : 1;
+}
+
+void EspeakSpeechOutput::Run(std::string voice) {
+  // The synthesiser keeps its state in the library: it is started, used and ended on this
+  // thread only.
+  const int rate =
+      espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
+  const bool loaded = rate == kRate && espeak_SetVoiceByName(voice.c_str()) == EE_OK;
+  if (rate > 0)
+    espeak_SetSynthCallback(
+        [](short* samples, int count, espeak_EVENT* events) { return OnSamples(samples, count, events); });
+  loaded_.set_value(loaded);
+  while (true) {
+    std::string text;
+    Utterance utterance{&stream_, 0};
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return quit_ || next_.has_value(); });
+      if (quit_)
+        break;
+      text = std::move(*next_);
+      next_.reset();
+      utterance.number = next_utterance_;
+    }
+    if (loaded) {
+      espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                   &utterance);
+    }
+    stream_.Finish(utterance.number);
+  }
+  if (rate > 0)
+    espeak_Terminate();
+}
+
+}  // namespace tallerion
