@@ -2,11 +2,26 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <mutex>
 #include <span>
 
 namespace tallerion {
 
 namespace {
+
+// espeak-ng keeps one synthesiser for the whole process, and ending it and starting it again
+// can hang: it is started the first time a voice is asked for and left running to the end of
+// the process. Only one thread at a time may use it.
+struct Library {
+  std::mutex mutex;
+  bool started = false;
+  int rate = 0;
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
 
 // Handed to espeak-ng with each text and back with each buffer of samples.
 struct Utterance {
@@ -66,14 +81,22 @@ int EspeakSpeechOutput::OnSamples(short* samples, int count, void* events) {
 }
 
 void EspeakSpeechOutput::Run(std::string voice) {
-  // The synthesiser keeps its state in the library: it is started, used and ended on this
-  // thread only.
-  const int rate =
-      espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
-  const bool loaded = rate == kRate && espeak_SetVoiceByName(voice.c_str()) == EE_OK;
-  if (rate > 0)
-    espeak_SetSynthCallback(
-        [](short* samples, int count, espeak_EVENT* events) { return OnSamples(samples, count, events); });
+  Library& library = TheLibrary();
+  bool loaded = false;
+  {
+    const std::lock_guard lock(library.mutex);
+    if (!library.started) {
+      library.started = true;
+      library.rate =
+          espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
+      if (library.rate > 0) {
+        espeak_SetSynthCallback([](short* samples, int count, espeak_EVENT* events) {
+          return OnSamples(samples, count, events);
+        });
+      }
+    }
+    loaded = library.rate == kRate && espeak_SetVoiceByName(voice.c_str()) == EE_OK;
+  }
   loaded_.set_value(loaded);
   while (true) {
     std::string text;
@@ -88,13 +111,12 @@ void EspeakSpeechOutput::Run(std::string voice) {
       utterance.number = next_utterance_;
     }
     if (loaded) {
+      const std::lock_guard lock(library.mutex);
       espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
                    &utterance);
     }
     stream_.Finish(utterance.number);
   }
-  if (rate > 0)
-    espeak_Terminate();
 }
 
 }  // namespace tallerion

@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsTheOptions) {
     std::vector<const char*> arguments;
     CommandLine::Action action;
     bool window;
+    bool read_aloud = false;
   };
   const std::vector<Case> cases = {
       {{}, CommandLine::Action::Play, false},
@@ -29,11 +30,14 @@ TEST(CommandLine, ReadsTheOptions) {
       // Help wins over whatever follows it, as the player asked for it first.
       {{"--help", "--bogus"}, CommandLine::Action::Help, false},
       {{"--window", "--version"}, CommandLine::Action::Version, true},
+      {{"--read-aloud"}, CommandLine::Action::Play, false, true},
+      {{"--read-aloud", "--window"}, CommandLine::Action::Play, true, true},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.action, c.action) << c.arguments.size();
     EXPECT_EQ(line.window, c.window) << c.arguments.size();
+    EXPECT_EQ(line.read_aloud, c.read_aloud) << c.arguments.size();
   }
 }
 
@@ -83,7 +87,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
 // --help or of the man page looks for it.
 TEST(CommandLine, TheHelpListsEveryOptionItTakes) {
   const std::string help = HelpText();
-  for (const char* option : {"-h, --help", "--version", "--window", "--questions FILE",
+  for (const char* option : {"-h, --help", "--version", "--window", "--read-aloud", "--questions FILE",
                              "--check-questions FILE", "--export-questions FILE"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string written = option;
