@@ -7,14 +7,14 @@ namespace tallerion {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kUnits{
-    "", "egy", "kettő", "három", "négy", "öt", "hat", "hét", "nyolc", "kilenc"};
+constexpr std::array<std::string_view, 10> kUnits{"",   "egy", "kettő", "három", "négy",
+                                                  "öt", "hat", "hét",   "nyolc", "kilenc"};
 // Tens alone, and tens with units after them.
 constexpr std::array<std::string_view, 10> kTens{
     "", "tíz", "húsz", "harminc", "negyven", "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"};
 constexpr std::array<std::string_view, 10> kTensBeforeUnits{
-    "", "tizen", "huszon", "harminc", "negyven", "ötven", "hatvan", "hetven", "nyolcvan",
-    "kilencven"};
+    "",      "tizen",  "huszon", "harminc",  "negyven",
+    "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"};
 
 struct Group {
   std::uint64_t size;

@@ -19,7 +19,8 @@ bool IsAsciiLetter(char c) {
 
 // A letter of any kind: ASCII, or the start of a multi-byte UTF-8 letter (á, ő and the rest).
 bool IsLetterAt(std::string_view text, std::size_t at) {
-  return at < text.size() && (IsAsciiLetter(text[at]) || static_cast<unsigned char>(text[at]) >= 0xC0);
+  return at < text.size() &&
+         (IsAsciiLetter(text[at]) || static_cast<unsigned char>(text[at]) >= 0xC0);
 }
 
 // The length of a blank between figure groups at `at`: a blank, a no-break space or a narrow

@@ -66,7 +66,8 @@ void VoiceStream::MixInto(std::span<std::int16_t> frames, int channels, int devi
         position_ = 0;
     }
     for (int c = 0; c < channels; ++c) {
-      std::int16_t& out = frames[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+      std::int16_t& out =
+          frames[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
       const float mixed = std::round(static_cast<float>(out) * level_ + voice);
       out = static_cast<std::int16_t>(std::clamp(mixed, -32768.0f, 32767.0f));
     }

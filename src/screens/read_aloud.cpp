@@ -117,8 +117,8 @@ void SayPhoneAnswer(App& app, std::optional<int> option) {
     app.ReadAloud().Say("A telefonos segítő nem tudja a választ.");
     return;
   }
-  app.ReadAloud().Say("A telefonos segítő szerint a helyes válasz: " +
-                      OptionWords(app.Form6(), *option) + '.');
+  app.ReadAloud().Say(
+      "A telefonos segítő szerint a helyes válasz: " + OptionWords(app.Form6(), *option) + '.');
 }
 
 void SayPollShares(App& app) {

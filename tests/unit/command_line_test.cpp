@@ -87,8 +87,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
 // --help or of the man page looks for it.
 TEST(CommandLine, TheHelpListsEveryOptionItTakes) {
   const std::string help = HelpText();
-  for (const char* option : {"-h, --help", "--version", "--window", "--read-aloud", "--questions FILE",
-                             "--check-questions FILE", "--export-questions FILE"}) {
+  for (const char* option :
+       {"-h, --help", "--version", "--window", "--read-aloud", "--questions FILE",
+        "--check-questions FILE", "--export-questions FILE"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string written = option;
     const std::string first = written.substr(0, written.find_first_of(", "));

@@ -65,8 +65,9 @@ TEST(HungarianNumber, SaysNumbersAsTheSpellingRulesWriteThem) {
       {40000000, "negyvenmillió", "negyvenmillió"},
       {2000000000, "kétmilliárd", "kétmilliárd"},
       {1000000000000, "egybillió", "egybillió"},
-      {1000000000000000, "egy nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla "
-                         "nulla nulla nulla nulla",
+      {1000000000000000,
+       "egy nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla "
+       "nulla nulla nulla nulla",
        "egy nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla nulla "
        "nulla"},
   };
