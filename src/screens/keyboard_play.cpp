@@ -70,6 +70,12 @@ void BindKeys(Form6& game) {
   keys.AddEntry(game.Command1);
   keys.AddEntry(game.Command3);
   keys.AddEntry(game.Command2);
+  // The options below the buttons, as on the screen: a pad, which has no letter keys, answers
+  // through the highlight. Tab from no highlight still reaches "Megállok" first.
+  keys.AddEntry(game.Label1);
+  keys.AddEntry(game.Label2);
+  keys.AddEntry(game.Label4);
+  keys.AddEntry(game.Label5);
   keys.SetDefault(game.Command1);
   keys.Bind(Key::A, game.Label1);
   keys.Bind(Key::B, game.Label2);
@@ -78,6 +84,12 @@ void BindKeys(Form6& game) {
   keys.Bind(Key::F, game.Label28);  // fifty-fifty
   keys.Bind(Key::T, game.Label27);  // telephone
   keys.Bind(Key::K, game.Label26);  // audience
+  // The pad: Start is "Következő"; the lifelines in the strip's order, left to right, are the
+  // left shoulder, the right shoulder and the north button (Y).
+  keys.Bind(Key::PadStart, game.Command1);
+  keys.Bind(Key::PadLeftShoulder, game.Label28);
+  keys.Bind(Key::PadRightShoulder, game.Label27);
+  keys.Bind(Key::PadNorth, game.Label26);
 }
 
 void BindKeys(Form7& continue_screen) {

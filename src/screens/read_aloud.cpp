@@ -149,7 +149,17 @@ void SayAnswerResult(App& app, bool right, std::optional<int> correct) {
 
 void BindReadAloud(App& app) {
   Desktop& desktop = app.Screens();
-  desktop.onHighlight = [&app](Form& /*form*/, Control& entry) {
+  desktop.onHighlight = [&app](Form& form, Control& entry) {
+    // An option in the highlight is said with its text, as the question says it.
+    if (form.Name() == "Form6") {
+      auto& game = static_cast<Form6&>(form);
+      for (int option = 0; option < 4; ++option) {
+        if (&entry == &game.LetterLabel(option)) {
+          app.ReadAloud().Say(OptionWords(game, option));
+          return;
+        }
+      }
+    }
     app.ReadAloud().Say(EntryWords(entry));
   };
   desktop.onFrontChanged = [&app](Form* front) {

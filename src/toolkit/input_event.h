@@ -7,7 +7,8 @@
 namespace tallerion {
 
 // Keys by what they mean, whatever the keyboard layout: the editing keys of a text box and
-// enough others (letters, digits, function keys) for playing from the keyboard.
+// enough others (letters, digits, function keys) for playing from the keyboard. A game pad
+// presses the same keys, and the last four: its buttons that no key stands for.
 // clang-format off
 enum class Key {
   Unknown,
@@ -16,6 +17,7 @@ enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  PadStart, PadNorth, PadLeftShoulder, PadRightShoulder,
 };
 // clang-format on
 

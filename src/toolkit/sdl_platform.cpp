@@ -94,6 +94,10 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   // SDL starts with text input on; it stays off until a text box is shown.
   SDL_StopTextInput();
+  pads_ = std::make_unique<Gamepads>();
+  // Its events only wake the wait; SDL's own look then finds the pad.
+  if (const Uint32 wake = SDL_RegisterEvents(1); wake != static_cast<Uint32>(-1))
+    plug_watch_ = std::make_unique<PadPlugWatch>(wake);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -101,6 +105,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::Release() {
+  plug_watch_.reset();
+  pads_.reset();
   // A joinable thread must not outlive the platform.
   if (prewarm_.joinable())
     prewarm_.join();
@@ -217,7 +223,7 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
       return InputEvent{.type = Type::Drop, .text = file.get()};
     }
     default:
-      return std::nullopt;
+      return pads_ ? pads_->Translate(event, Now()) : std::nullopt;
   }
 }
 
@@ -247,10 +253,19 @@ std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline)
         return InputEvent{.type = InputEvent::Type::Chosen, .text = outcome->path};
       }
     }
+    // A direction held on a pad moves again at its time, as a held key would.
+    if (pads_) {
+      if (auto repeat = pads_->Repeat(Now()))
+        return repeat;
+    }
     SDL_Event event;
     bool got = false;
     // A blinking caret wakes the wait at its next toggle, and only then.
     std::optional<double> wake = deadline;
+    if (const auto repeat = pads_ ? pads_->NextRepeat() : std::nullopt) {
+      if (!wake || *repeat < *wake)
+        wake = repeat;
+    }
     if (text_box_ != nullptr) {
       const double toggle = blink_.NextToggle(Now());
       if (!wake || toggle < *wake)

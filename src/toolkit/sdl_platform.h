@@ -13,6 +13,8 @@
 
 #include "toolkit/caret_blink.h"
 #include "toolkit/font.h"
+#include "toolkit/gamepads.h"
+#include "toolkit/pad_plug_watch.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
 #include "toolkit/portal_file_chooser.h"
@@ -30,7 +32,7 @@ struct NoDisplay : std::runtime_error {
 // The real platform: one SDL window, full screen on the desktop and high-DPI aware; F11 and
 // Alt+Enter switch to a resizable window and back, to the size and place the player last gave it.
 // Painting goes through Cairo at the window's pixel size. Text input is on only while the front
-// form shows a text box to type in, whose caret blinks.
+// form shows a text box to type in, whose caret blinks. Game pads press the keyboard's keys.
 class SdlPlatform : public Platform {
  public:
   // What the first screen needs: rasterised and loaded on a helper thread while the window is
@@ -87,6 +89,9 @@ class SdlPlatform : public Platform {
   bool painted_caret_ = false;
   // Made at the first request: a game never asked for a file touches no bus.
   std::unique_ptr<PortalFileChooser> chooser_;
+  // Made once the window is up; gone before the video system is.
+  std::unique_ptr<Gamepads> pads_;
+  std::unique_ptr<PadPlugWatch> plug_watch_;
   std::uint64_t start_counter_;
   double counter_frequency_;
 };

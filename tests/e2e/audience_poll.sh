@@ -44,6 +44,6 @@ read -r r g b < <(mean_rgb "$work/poll.png" 556 36 241 241)
 read -r r g b < <(mean_rgb "$work/poll.png" 580 12 220 13)
 (( r + g + b > 60 )) || fail "no percentages above the chart ($r $g $b)"
 [[ ! -e "$work/xxx.xxx" && ! -e "$work/xyx.xxx" ]] || fail "a scratch file was left behind"
-kill -0 "$GAME_PID" 2>/dev/null || { cat "$work/stderr.txt" >&2; fail "the game ended"; }
+game_running || { cat "$work/stderr.txt" >&2; fail "the game ended"; }
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/
 echo "poll chart with red bars, frame, grid and percentages shown"

@@ -42,7 +42,7 @@ bus_pid=$BUS_PID
 mkfifo "$work/portal.fifo"
 ASAN_OPTIONS=detect_leaks=0 "$fake_portal" "$work/sajat.csv" >"$work/portal.fifo" &
 portal_pid=$!
-trap 'kill "$portal_pid" "$bus_pid" 2>/dev/null || true; cleanup' EXIT
+trap 'stop_job "$portal_pid"; stop_job "$bus_pid"; cleanup' EXIT
 exec {portal}<"$work/portal.fifo"
 read -r -t 30 -u "$portal" said && [[ $said == ready ]] || fail "the fake portal did not start"
 

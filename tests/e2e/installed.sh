@@ -194,7 +194,7 @@ key Tab Return  # the highlight on "Megállok", then Enter: stop and take the pr
 wait_for_colour "$work/result.png" 160 0 960 73 lime 10 0.05 || fail "no result screen after Megállok"
 key Escape  # back to the menu
 wait_for_no_colour "$work/menu-again.png" 160 0 960 73 lime 10 0.001 || fail "no menu after Esc"
-kill -0 "$GAME_PID" || fail "the game ended by itself"
+game_running || fail "the game ended by itself"
 
 # Nothing but the state folder was written to.
 [[ -z "$(ls -A "$work/cwd")" ]] || fail "files in the working directory: $(ls -A "$work/cwd")"

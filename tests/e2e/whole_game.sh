@@ -36,5 +36,5 @@ answer "$wrong" "$correct"
 # The wrong-answer screen: its verdict in green at the top.
 wait_for_colour "$work/wrong.png" "$(px 1440)" 0 721 150 lime 10 0.05 || fail "no wrong-answer screen"
 [[ ! -e "$work/jovalasz.xxx" ]] || fail "jovalasz.xxx outlived the answer"
-kill -0 "$GAME_PID" || fail "the game ended by itself"
+game_running || fail "the game ended by itself"
 echo "two right answers, one wrong, marks and screens seen"

@@ -67,18 +67,33 @@ start_window_manager() {
     { echo "the window manager did not start in $(waited) s" >&2; return 1; }
 }
 
+# True while PID is a process this shell started and that has not ended. Once a process has
+# ended, the system hands its id to the next process started anywhere; on a busy machine that
+# is soon (ids wrap at 32768 by default), and a signal sent to the old id would end another
+# test's game or display. The shell's own list of running jobs never names a process that has
+# ended. Usage: job_running PID
+job_running() {
+  local pid
+  for pid in $(jobs -pr); do [[ $pid == "$1" ]] && return 0; done
+  return 1
+}
+# Sends a signal (TERM by default) to a process this shell started, if it still runs.
+# Usage: stop_job PID [SIGNAL]
+stop_job() {
+  if [[ -n "${1:-}" ]] && job_running "$1"; then kill -"${2:-TERM}" "$1" 2>/dev/null || true; fi
+}
+
 # Everything a test started goes when its shell exits, however it exits.
 CLEANUP_DIRS=()
 cleanup() {
-  # Under set -e a failing kill (the process already ended) must not change the test's result.
-  if [[ -n "${GAME_PID:-}" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  stop_job "${GAME_PID:-}"
   # Weston goes before its X display: its x11 back end spins once the display is gone.
   if [[ -n "${WESTON_PID:-}" ]]; then
-    kill "$WESTON_PID" 2>/dev/null || true
+    stop_job "$WESTON_PID"
     wait "$WESTON_PID" 2>/dev/null || true
   fi
-  if [[ -n "${WM_PID:-}" ]]; then kill "$WM_PID" 2>/dev/null || true; fi
-  if [[ -n "${XVFB_PID:-}" ]]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  stop_job "${WM_PID:-}"
+  stop_job "${XVFB_PID:-}"
   for d in "${CLEANUP_DIRS[@]}"; do rm -rf "$d"; done
   return 0
 }
@@ -92,7 +107,7 @@ mean_rgb() {
 # True once the window named "Tallerion" is mapped.
 window_shown() { xdotool search --onlyvisible --name '^Tallerion$' >/dev/null 2>&1; }
 # True while the game started by start_game (GAME_PID) runs.
-game_running() { [[ -n "${GAME_PID:-}" ]] && kill -0 "$GAME_PID" 2>/dev/null; }
+game_running() { [[ -n "${GAME_PID:-}" ]] && job_running "$GAME_PID"; }
 
 # Waits until the game's window is mapped. A game that ends first is reported at once, with what
 # it said.
@@ -100,7 +115,10 @@ wait_for_window() {
   WAIT_START=$SECONDS
   until window_shown; do
     if [[ -n "${GAME_PID:-}" ]] && ! game_running; then
-      echo "the game ended before its window came up; it said:" >&2
+      # Its status tells an exit of its own (0, 1) from a signal (128 + the signal's number).
+      local status=0
+      wait "$GAME_PID" 2>/dev/null || status=$?
+      echo "the game ended before its window came up, with status $status; it said:" >&2
       cat "${GAME_STDERR:-/dev/null}" >&2 2>/dev/null || true
       return 1
     fi
@@ -146,6 +164,14 @@ wait_for_share() {
     import -window root "$file"
     share=$(colour_share "$file" "$2" "$3" "$4" "$5" "$6" "$7")
     if (( $(echo "$share $8" | bc -l) )); then return 0; fi
+    # A game that has ended draws nothing more: say so now, not at the deadline.
+    if [[ -n "${GAME_PID:-}" ]] && ! game_running; then
+      local status=0
+      wait "$GAME_PID" 2>/dev/null || status=$?
+      echo "the game ended with status $status while the box $2,$3 ${4}x$5 was awaited;" \
+        "it said: $(game_errors)" >&2
+      return 1
+    fi
     ((SECONDS < E2E_DEADLINE)) || break
     sleep 0.2
   done
@@ -185,7 +211,7 @@ wait_for_game_end() {
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
 }
-game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+game_ended() { ! job_running "$GAME_PID"; }
 # True once FILE exists and is not empty.
 has_content() { [[ -s "$1" ]]; }
 

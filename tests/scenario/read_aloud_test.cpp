@@ -242,33 +242,38 @@ TEST(ReadAloud, AWholeGameByKeysAndVoiceAlone) {
   EXPECT_EQ(game.app.Screens().Front()->Name(), "Form1");
 }
 
-// The voice stops as its screen is left: a question being read falls silent when the player
-// leaves the game for the menu, and a rules page when the next one opens.
+// The voice stops as its screen is left: the player walks the highlight up from the options,
+// each said with its text, to "Kilépés", and the menu comes back silent.
 TEST(ReadAloud, SpeechStopsWhenItsScreenIsLeft) {
   SpokenGame game;
+  game.NextDrawIsSlot12();
   game.app.ReadAloud().SetOn(true);
   game.platform.KeyAt(1, Key::Down);  // Új játék
   game.platform.KeyAt(1.5, Key::Return);
   game.platform.KeyAt(15, Key::Return);  // Következő, once the game screen is there
-  double question_at = -1;
+  bool asked = false;
   for (double t = 15; t < 30; t += 0.25) {
-    game.platform.ProbeAt(t, [&game, &question_at, t] {
-      const auto& log = game.speech.Log();
-      if (question_at < 0 && !log.empty() && log.back().text.find(" A: ") != std::string::npos) {
-        question_at = t;
-        // Kilépés, reached through the highlight alone: the last entry.
-        game.platform.KeyAt(t, Key::Up);
-        game.platform.KeyAt(t, Key::Return);
-      }
+    game.platform.ProbeAt(t, [&game, &asked, t] {
+      const std::vector<std::string> said = game.speech.Said();
+      asked = asked || said.back().find(" A: ") != std::string::npos;
+      if (!asked || game.app.Screens().Front()->Name() != "Form6")
+        return;
+      game.platform.KeyAt(t, said.back() == "Kilépés" ? Key::Return : Key::Up);
     });
   }
   game.platform.StopAt(40);
   EXPECT_FALSE(game.StartAndRun());
-  ASSERT_GT(question_at, 0) << "the question was read";
-  const auto& log = game.speech.Log();
-  ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[log.size() - 2].text, "Kilépés");
-  EXPECT_EQ(log.back().op, "stop") << "the menu came back and the voice fell silent";
+  ASSERT_TRUE(asked) << "the question was read";
+  const QuestionSlot& question = game.app.Questions().Slot(1, 12);
+  const std::vector<std::string> said = game.speech.Said();
+  ASSERT_GE(said.size(), 5u);
+  const std::vector<std::string> walked(said.end() - 5, said.end());
+  EXPECT_EQ(walked, (std::vector<std::string>{
+                        SpokenText("D: " + std::string(question.options[3])),
+                        SpokenText("C: " + std::string(question.options[2])),
+                        SpokenText("B: " + std::string(question.options[1])),
+                        SpokenText("A: " + std::string(question.options[0])), "Kilépés"}));
+  EXPECT_EQ(game.speech.Log().back().op, "stop") << "the menu came back and the voice fell silent";
   EXPECT_EQ(game.app.Screens().Front()->Name(), "Form1");
 }
 

@@ -16,8 +16,14 @@ namespace tallerion::testing {
 // Tab and Down until the highlight is on it). Either way it happens at the same moment.
 struct Hands {
   bool by_keys = false;
+  // Other hands (a game pad's) that press instead, when given.
+  std::function<void(GameFixture& game, double t, const std::string& control)> instead{};
 
   void Press(GameFixture& game, double t, const std::string& control, int steps = 0) const {
+    if (instead) {
+      instead(game, t, control);
+      return;
+    }
     if (!by_keys) {
       game.platform.ClickAt(t, control);
       return;
