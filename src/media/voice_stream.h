@@ -34,7 +34,6 @@ class VoiceStream {
 
   // Whether an utterance is pending or sounding.
   bool Speaking();
-  int Rate() const { return rate_; }
 
  private:
   std::mutex mutex_;
