@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <clocale>
 #include <mutex>
 #include <span>
 
@@ -29,11 +30,34 @@ struct Utterance {
   unsigned number;
 };
 
+// Starts the library once per process and chooses the voice; whether the voice is there.
+bool StartVoice(const std::string& voice) {
+  Library& library = TheLibrary();
+  const std::lock_guard lock(library.mutex);
+  if (!library.started) {
+    library.started = true;
+    // espeak-ng sets the character type to UTF-8 for the whole process, under the window's
+    // keyboard, which was opened under "C" on purpose (see main): it gets back what it had.
+    // Its Hungarian is the same under either.
+    const std::string character_type = std::setlocale(LC_CTYPE, nullptr);
+    library.rate =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
+    std::setlocale(LC_CTYPE, character_type.c_str());
+    if (library.rate > 0) {
+      espeak_SetSynthCallback([](short* samples, int count, espeak_EVENT* events) {
+        return EspeakSpeechOutput::OnSamples(samples, count, events);
+      });
+    }
+  }
+  return library.rate == EspeakSpeechOutput::kRate &&
+         espeak_SetVoiceByName(voice.c_str()) == EE_OK;
+}
+
 }  // namespace
 
-EspeakSpeechOutput::EspeakSpeechOutput(VoiceStream& stream, std::string voice)
-    : stream_(stream), ready_(loaded_.get_future().share()) {
-  worker_ = std::thread([this, voice = std::move(voice)] { Run(voice); });
+EspeakSpeechOutput::EspeakSpeechOutput(VoiceStream& stream, const std::string& voice)
+    : stream_(stream), loaded_(StartVoice(voice)) {
+  worker_ = std::thread([this] { Run(); });
 }
 
 EspeakSpeechOutput::~EspeakSpeechOutput() {
@@ -46,10 +70,6 @@ EspeakSpeechOutput::~EspeakSpeechOutput() {
   stream_.Clear();
   wake_.notify_one();
   worker_.join();
-}
-
-bool EspeakSpeechOutput::Ready() {
-  return ready_.get();
 }
 
 void EspeakSpeechOutput::Say(std::string text) {
@@ -80,24 +100,8 @@ int EspeakSpeechOutput::OnSamples(short* samples, int count, void* events) {
   return utterance->stream->Append(utterance->number, block) ? 0 : 1;
 }
 
-void EspeakSpeechOutput::Run(std::string voice) {
+void EspeakSpeechOutput::Run() {
   Library& library = TheLibrary();
-  bool loaded = false;
-  {
-    const std::lock_guard lock(library.mutex);
-    if (!library.started) {
-      library.started = true;
-      library.rate =
-          espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
-      if (library.rate > 0) {
-        espeak_SetSynthCallback([](short* samples, int count, espeak_EVENT* events) {
-          return OnSamples(samples, count, events);
-        });
-      }
-    }
-    loaded = library.rate == kRate && espeak_SetVoiceByName(voice.c_str()) == EE_OK;
-  }
-  loaded_.set_value(loaded);
   while (true) {
     std::string text;
     Utterance utterance{&stream_, 0};
@@ -110,7 +114,7 @@ void EspeakSpeechOutput::Run(std::string voice) {
       next_.reset();
       utterance.number = next_utterance_;
     }
-    if (loaded) {
+    if (loaded_) {
       const std::lock_guard lock(library.mutex);
       espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
                    &utterance);

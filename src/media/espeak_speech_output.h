@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,7 +20,8 @@ class EspeakSpeechOutput : public SpeechOutput {
   // espeak-ng speaks at this rate whatever the device's.
   static constexpr int kRate = 22050;
 
-  explicit EspeakSpeechOutput(VoiceStream& stream, std::string voice = "hu");
+  // Starts the synthesiser and loads the voice before it returns (a few milliseconds, once).
+  explicit EspeakSpeechOutput(VoiceStream& stream, const std::string& voice = "hu");
   ~EspeakSpeechOutput() override;
   EspeakSpeechOutput(const EspeakSpeechOutput&) = delete;
   EspeakSpeechOutput& operator=(const EspeakSpeechOutput&) = delete;
@@ -29,12 +29,14 @@ class EspeakSpeechOutput : public SpeechOutput {
   void Say(std::string text) override;
   void Stop() override;
 
-  // Waits until the synthesiser has started, and says whether it and its voice loaded.
-  bool Ready();
+  // Whether the synthesiser and its voice loaded.
+  bool Ready() const { return loaded_; }
+
+  // Where espeak-ng hands each buffer of samples; not for the game.
+  static int OnSamples(short* samples, int count, void* events);
 
  private:
-  void Run(std::string voice);
-  static int OnSamples(short* samples, int count, void* events);
+  void Run();
 
   VoiceStream& stream_;
   std::mutex mutex_;
@@ -42,8 +44,7 @@ class EspeakSpeechOutput : public SpeechOutput {
   std::optional<std::string> next_;
   unsigned next_utterance_ = 0;
   bool quit_ = false;
-  std::promise<bool> loaded_;
-  std::shared_future<bool> ready_;
+  const bool loaded_;
   std::thread worker_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -183,8 +184,14 @@ TEST(VoiceStream, ACutOffUtteranceFallsSilentAtOnceAndTakesNoMoreSamples) {
 // The real synthesiser: espeak-ng's Hungarian voice loads, and a sentence gives samples; a text
 // cut off leaves the thread free for the next.
 TEST(EspeakSpeechOutput, TheHungarianVoiceLoadsAndASentenceGivesSamples) {
+  // The window's keyboard is read under the "C" character type; starting the synthesiser, which
+  // sets its own for the process, leaves it so.
+  const std::string character_type = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C");
   VoiceStream stream(EspeakSpeechOutput::kRate);
   EspeakSpeechOutput speech(stream);
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  std::setlocale(LC_CTYPE, character_type.c_str());
   ASSERT_TRUE(speech.Ready());
   // Pulls the stream as a device would, until the voice is done or a generous deadline.
   const auto listen = [&stream] {
