@@ -49,8 +49,7 @@ bool StartVoice(const std::string& voice) {
       });
     }
   }
-  return library.rate == EspeakSpeechOutput::kRate &&
-         espeak_SetVoiceByName(voice.c_str()) == EE_OK;
+  return library.rate == EspeakSpeechOutput::kRate && espeak_SetVoiceByName(voice.c_str()) == EE_OK;
 }
 
 }  // namespace

@@ -268,11 +268,11 @@ TEST(ReadAloud, SpeechStopsWhenItsScreenIsLeft) {
   const std::vector<std::string> said = game.speech.Said();
   ASSERT_GE(said.size(), 5u);
   const std::vector<std::string> walked(said.end() - 5, said.end());
-  EXPECT_EQ(walked, (std::vector<std::string>{
-                        SpokenText("D: " + std::string(question.options[3])),
-                        SpokenText("C: " + std::string(question.options[2])),
-                        SpokenText("B: " + std::string(question.options[1])),
-                        SpokenText("A: " + std::string(question.options[0])), "Kilépés"}));
+  EXPECT_EQ(walked, (std::vector<std::string>{SpokenText("D: " + std::string(question.options[3])),
+                                              SpokenText("C: " + std::string(question.options[2])),
+                                              SpokenText("B: " + std::string(question.options[1])),
+                                              SpokenText("A: " + std::string(question.options[0])),
+                                              "Kilépés"}));
   EXPECT_EQ(game.speech.Log().back().op, "stop") << "the menu came back and the voice fell silent";
   EXPECT_EQ(game.app.Screens().Front()->Name(), "Form1");
 }
