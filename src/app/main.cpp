@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     VoiceStream voice(EspeakSpeechOutput::kRate);
     MixerSoundOutput sound(folders.data);
     sound.AttachVoice(voice);
-    // The synthesiser starts on its own thread whether or not the voice is on, so that O
+    // The synthesiser and its voice are loaded whether or not the voice is on, so that O
     // turns it on without a pause.
     EspeakSpeechOutput speech(voice);
     App app(platform, sound, folders.state);

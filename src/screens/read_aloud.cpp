@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "screens/continue_screen.h"
 #include "screens/game_screen.h"
-#include "screens/name_entry.h"
 
 namespace tallerion::screens {
 
