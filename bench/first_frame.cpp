@@ -1,7 +1,8 @@
 // Time from starting a program to its first frame on screen: starts the program, polls the
 // pixel in the middle of the X screen until it is no longer the empty screen's black, then
-// kills the program. Usage: first_frame RUNS PROGRAM [REFERENCE]; with a reference program the
-// two are run alternately and the ratio of the medians is printed.
+// kills the program. Usage: first_frame [--fresh DIR] RUNS PROGRAM [REFERENCE]; with a reference
+// program the two are run alternately and the ratio of the medians is printed. With --fresh, DIR
+// (the program's raster cache) is removed before each run of the program: a cold start each time.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,8 +75,14 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string fresh;
+  if (argc > 2 && std::string(argv[1]) == "--fresh") {
+    fresh = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: first_frame RUNS PROGRAM [REFERENCE]\n");
+    std::fprintf(stderr, "usage: first_frame [--fresh DIR] RUNS PROGRAM [REFERENCE]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -86,6 +94,10 @@ int main(int argc, char** argv) {
   std::vector<double> program;
   std::vector<double> reference;
   for (int i = 0; i < runs; ++i) {
+    if (!fresh.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(fresh, ignored);
+    }
     program.push_back(Measure(display, argv[2]));
     if (argc > 3)
       reference.push_back(Measure(display, argv[3]));
@@ -93,7 +105,7 @@ int main(int argc, char** argv) {
   std::printf("first frame, median of %d: %.1f ms  (%s)\n", runs, Median(program), argv[2]);
   if (argc > 3) {
     std::printf("first frame, median of %d: %.1f ms  (%s)\n", runs, Median(reference), argv[3]);
-    std::printf("ratio: %.2f (goal at most 1.25)\n", Median(program) / Median(reference));
+    std::printf("ratio: %.2f\n", Median(program) / Median(reference));
   }
   XCloseDisplay(display);
   return 0;

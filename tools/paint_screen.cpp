@@ -1,10 +1,11 @@
 // Paints a screen of the game to a PNG file through the headless platform, for review.
 // Usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] [--level N]
-//        [--type TEXT] [--drop FILE] SCENE OUT.png
+//        [--type TEXT] [--drop FILE] [--high-contrast] SCENE OUT.png
 // SCENE is a screen name such as Form1, or a screen in a state, such as Form6:question (run
 // without arguments for the list); --move-over hovers the mouse over a control first; --level
 // picks the level of the question a game scene shows; --type types into the name box (Form2);
-// --drop drops a question-set file on the menu first, as a player would on the window.
+// --drop drops a question-set file on the menu first, as a player would on the window;
+// --high-contrast paints in the high-contrast look.
 #include <cairo.h>
 
 #include <chrono>
@@ -27,7 +28,7 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] "
-               "[--level N] [--type TEXT] [--drop FILE] SCENE OUT.png\nscenes:";
+               "[--level N] [--type TEXT] [--drop FILE] [--high-contrast] SCENE OUT.png\nscenes:";
   for (const std::string& name : tallerion::tools::SceneNames())
     std::cerr << ' ' << name;
   std::cerr << '\n';
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   int height = 1080;
   std::filesystem::path pictures = std::filesystem::current_path() / "pictures";
   std::string hover;
+  bool high_contrast = false;
   tallerion::tools::SceneOptions options;
   std::string form_name;
   std::string out;
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
       options.typed = argv[++i];
     } else if (arg == "--drop" && i + 1 < argc) {
       options.dropped = std::filesystem::absolute(argv[++i]).string();
+    } else if (arg == "--high-contrast") {
+      high_contrast = true;
     } else if (arg == "--move-over" && i + 1 < argc) {
       hover = argv[++i];
     } else if (form_name.empty()) {
@@ -97,9 +101,9 @@ int main(int argc, char** argv) {
   SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   cairo_t* cr = cairo_create(surface.get());
   const auto start = std::chrono::steady_clock::now();
-  PaintForm(cr, form, width, height, cache);
+  PaintForm(cr, form, width, height, cache, true, high_contrast);
   const auto first = std::chrono::steady_clock::now();
-  PaintForm(cr, form, width, height, cache);
+  PaintForm(cr, form, width, height, cache, true, high_contrast);
   const auto second = std::chrono::steady_clock::now();
   cairo_destroy(cr);
   const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };

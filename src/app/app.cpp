@@ -1,7 +1,11 @@
 #include "app/app.h"
 
+#include <type_traits>
+
 #include "app/program_exit.h"
+#include "classvote/class_room.h"
 #include "media/wait.h"
+#include "screens/class_vote_panel.h"
 #include "screens/continue_screen.h"
 #include "screens/game_screen.h"
 #include "screens/keyboard_play.h"
@@ -27,6 +31,7 @@ App::App(Platform& platform, SoundOutput& sound_output, std::filesystem::path ga
     screens::ChooserAnswered(*this, path);
   };
   loop_.onNoChooser = [this] { screens::ChooserMissing(*this); };
+  loop_.onWake = [this] { ShowPhonesJoined(); };
   screens::BindProgramKeys(*this);
   screens::BindReadAloud(*this);
 }
@@ -40,6 +45,11 @@ T& App::Touch(std::unique_ptr<T>& slot) {
     slot = std::make_unique<T>(*this);
     desktop_.Register(*slot);
     screens::BindKeys(*slot);
+    // The class vote's panel goes on the screens it shows on before they are first seen.
+    if constexpr (std::is_same_v<T, screens::Form1> || std::is_same_v<T, screens::Form6>) {
+      if (class_room_ != nullptr)
+        screens::AddClassVotePanel(*slot, *class_room_);
+    }
     if constexpr (requires { slot->Load(); })
       slot->Load();
   }
@@ -76,6 +86,16 @@ screens::Form3& App::Form3() {
 
 screens::Form4& App::Form4() {
   return Touch(form4_);
+}
+
+void App::ShowPhonesJoined() {
+  if (class_room_ == nullptr)
+    return;
+  // Only screens that exist: a wake never creates one.
+  if (form1_)
+    screens::ShowPhonesJoined(*form1_, class_room_->Joined());
+  if (form6_)
+    screens::ShowPhonesJoined(*form6_, class_room_->Joined());
 }
 
 void App::Start() {

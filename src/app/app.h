@@ -16,6 +16,10 @@
 
 namespace tallerion {
 
+namespace classvote {
+class ClassRoom;
+}
+
 namespace screens {
 class Form1;
 class Form2;
@@ -74,6 +78,14 @@ class App {
   // Only between games: at start, or from the menu.
   void UseQuestions(QuestionSet questions) { questions_ = std::move(questions); }
 
+  // The class's phones, when the class vote is on (before Start); nothing otherwise.
+  classvote::ClassRoom* ClassVote() { return class_room_; }
+  void UseClassVote(classvote::ClassRoom& room) { class_room_ = &room; }
+  // Brings the count of phones on the screens up to date.
+  void ShowPhonesJoined();
+  // A new number for each vote on the phones.
+  int NewPollNumber() { return ++polls_; }
+
  private:
   template <class T>
   T& Touch(std::unique_ptr<T>& slot);
@@ -88,6 +100,8 @@ class App {
   ClockSeededRandom clock_random_;
   RandomSource* random_ = &clock_random_;
   QuestionSet questions_;
+  classvote::ClassRoom* class_room_ = nullptr;
+  int polls_ = 0;
   std::unique_ptr<screens::Form1> form1_;
   std::unique_ptr<screens::Form2> form2_;
   std::unique_ptr<screens::Form3> form3_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/messages.h"
+#include "classvote/listen_place.h"
 
 namespace tallerion {
 
@@ -68,6 +69,18 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       line.window = true;
     } else if (argument == "--read-aloud") {
       line.read_aloud = true;
+    } else if (argument == "--class-vote") {
+      line.class_vote = "";
+    } else if (argument.starts_with("--class-vote=")) {
+      const std::string_view place = argument.substr(std::string_view("--class-vote=").size());
+      if (place.empty() || !classvote::ParseListenPlace(place))
+        throw CommandLineError(
+            Tr("option '--class-vote' takes an IPv4 address and, after a colon, a port (as in "
+               "--class-vote=192.168.1.10:8737); '{1}' is not one",
+               {place}));
+      line.class_vote = std::string(place);
+    } else if (argument == "--high-contrast") {
+      line.high_contrast = true;
     } else {
       throw CommandLineError(
           Tr("unknown option '{1}'; 'tallerion --help' lists the options", {argument}));
@@ -85,6 +98,12 @@ std::string HelpText() {
       "  --window                   start in a window instead of full screen\n"
       "  --read-aloud               read the screens aloud in Hungarian; O turns it\n"
       "                             off and on, I repeats the question\n"
+      "  --class-vote[=ADDRESS[:PORT]]\n"
+      "                             let the class vote in the audience poll from their\n"
+      "                             phones: the game serves a page on ADDRESS (the first\n"
+      "                             network address) and PORT (8737 or the next free one)\n"
+      "  --high-contrast            draw every text to stand out from its background;\n"
+      "                             the H key turns this on and off while playing\n"
       "  --questions FILE           play the questions of FILE instead of the built-in ones\n"
       "  --check-questions FILE     check a question set, report its faults and exit\n"
       "  --export-questions FILE    write the built-in questions to FILE and exit; a name\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -14,9 +15,14 @@ struct CommandLine {
   bool window = false;
   // Start with the screens read aloud (the O key turns it off and on).
   bool read_aloud = false;
+  // Draw every text so that it stands out from what lies under it (the H key switches it).
+  bool high_contrast = false;
   // The question set to play (--questions, or the only file named), to check, or to write the
   // built-in bank to; empty to play the built-in bank.
   std::string questions;
+  // --class-vote: where the phones' server listens, "ADDRESS[:PORT]" as given; empty for
+  // the machine's first network address. Nothing: the class vote is off.
+  std::optional<std::string> class_vote;
 };
 
 // The command line cannot be understood; the message is one line in the player's language.

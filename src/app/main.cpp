@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/app.h"
+#include "app/class_vote_start.h"
 #include "app/command_line.h"
 #include "app/game_folders.h"
 #include "app/messages.h"
@@ -167,7 +168,14 @@ int main(int argc, char** argv) {
     // The synthesiser and its voice are loaded whether or not the voice is on, so that O
     // turns it on without a pause.
     EspeakSpeechOutput speech(voice);
+    // Made before the game and gone after it: however the game ends, the server stops with it.
+    std::unique_ptr<classvote::VoteServer> class_vote;
+    if (command_line.class_vote)
+      class_vote = StartClassVote(*command_line.class_vote, platform);
     App app(platform, sound, folders.state);
+    if (class_vote)
+      app.UseClassVote(*class_vote);
+    app.Screens().SetHighContrast(command_line.high_contrast);
     app.UseSpeechOutput(speech);
     app.ReadAloud().SetOn(command_line.read_aloud);
     if (questions)

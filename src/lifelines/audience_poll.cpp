@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/app.h"
+#include "lifelines/class_vote_poll.h"
 #include "lifelines/lifeline_tables.h"
 #include "lifelines/lifeline_wait.h"
+#include "screens/class_vote_panel.h"
 #include "screens/game_screen.h"
 #include "screens/read_aloud.h"
 
@@ -106,8 +108,25 @@ void DrawPoll(App& app) {
   // as 0, four options on screen.
   const auto correct = OptionOfLetter(state.ReadStateFile("jovalasz.xxx").value_or(StateValue{}));
   const bool four = state.ReadStateFile("kozi.yyy").value_or(StateValue{}).Equals(0);
-  const std::vector<Bar> bars =
+  // Drawn even when the class votes, so the generator's sequence stays the same.
+  std::vector<Bar> bars =
       four ? FourBars(DrawRow(app.Random()), correct) : TwoBars(DrawPair(app.Random()), correct);
+
+  // The class's phones vote on the options of the chart; their shares replace the table's.
+  std::optional<int> class_votes;
+  if (app.ClassVote() != nullptr && !bars.empty()) {
+    std::array<bool, kOptionCount> in_play{};
+    for (const Bar& bar : bars)
+      in_play[static_cast<std::size_t>(bar.option)] = true;
+    const ClassVoteOutcome vote = RunClassVote(app, in_play);
+    if (!vote.same_game)
+      return;
+    if (vote.shares) {
+      for (Bar& bar : bars)
+        bar.share = (*vote.shares)[static_cast<std::size_t>(bar.option)];
+    }
+    class_votes = vote.votes;
+  }
 
   app.Audio().PlayOnce("help3.wav");
   if (!WaitInSameGame(app, 4))
@@ -122,6 +141,8 @@ void DrawPoll(App& app) {
     captions[static_cast<std::size_t>(bar.option)]->SetVisible(true);
   }
   form.Label29.SetVisible(true);
+  if (class_votes)
+    screens::ShowVoteCount(form, *class_votes);
   if (!bars.empty()) {
     const std::vector<std::string> texts =
         CaptionsThroughScratchFile(state, four ? "xxx.xxx" : "xyx.xxx", bars);

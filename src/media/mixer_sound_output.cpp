@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <span>
 
 #include "media/alert_tone.h"
@@ -52,14 +53,21 @@ bool MixerSoundOutput::Open() {
   ++openings_;
   Mix_AllocateChannels(1);
   Mix_ReserveChannels(1);
+  int rate = 0;
+  Uint16 format = 0;
+  fade_.reset();
+  if (Mix_QuerySpec(&rate, &format, &output_channels_) != 0 && format == AUDIO_S16SYS) {
+    fade_ = std::make_unique<GainFade>(rate);
+    fade_->SetAudible(!muted_);
+  }
   alert_wav_ = AlertToneWav();
   alert_.reset(Mix_LoadWAV_RW(
       SDL_RWFromConstMem(alert_wav_.data(), static_cast<int>(alert_wav_.size())), 1));
   SetMuted(muted_);
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate_, &format, &channels_);
-  // The voice is mixed as signed 16-bit samples, what the device was asked for.
-  if (format == AUDIO_S16SYS)
+  // The voice is mixed over the whole output, after the channel's volume and fade, as signed
+  // 16-bit samples, what the device was asked for.
+  rate_ = rate;
+  if (fade_)
     Mix_RegisterEffect(MIX_CHANNEL_POST, MixVoice, nullptr, this);
   return true;
 }
@@ -76,7 +84,7 @@ void MixerSoundOutput::MixVoice(int /*channel*/, void* stream, int bytes, void* 
     return;
   const std::span<std::int16_t> frames(static_cast<std::int16_t*>(stream),
                                        static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
-  voice->MixInto(frames, output.channels_, output.rate_);
+  voice->MixInto(frames, output.output_channels_, output.rate_);
 }
 
 void MixerSoundOutput::Close() {
@@ -112,7 +120,27 @@ bool MixerSoundOutput::Play(std::string_view file, bool loop) {
     return false;
   // The stand-in chime sounds once even for a looping request: a repeating alert helps no one.
   const int loops = loop && chunk != alert_.get() ? -1 : 0;
-  return Mix_PlayChannel(kChannel, chunk, loops) != -1;
+  // Muted, the sound starts unheard until its fade is on it.
+  if (fade_ != nullptr && muted_)
+    Mix_Volume(kChannel, 0);
+  const bool played = Mix_PlayChannel(kChannel, chunk, loops) != -1;
+  if (played)
+    AttachFade();
+  return played;
+}
+
+void MixerSoundOutput::AttachFade() {
+  if (fade_ == nullptr)
+    return;
+  const bool attached = Mix_RegisterEffect(kChannel, ApplyFade, nullptr, this) != 0;
+  Mix_Volume(kChannel, attached || !muted_ ? MIX_MAX_VOLUME : 0);
+}
+
+void MixerSoundOutput::ApplyFade(int /*channel*/, void* stream, int length, void* self) {
+  auto& output = *static_cast<MixerSoundOutput*>(self);
+  const int channels = std::max(1, output.output_channels_);
+  output.fade_->Apply(static_cast<std::int16_t*>(stream),
+                      static_cast<std::size_t>(length) / sizeof(std::int16_t) / channels, channels);
 }
 
 bool MixerSoundOutput::Stop() {
@@ -124,8 +152,13 @@ bool MixerSoundOutput::Stop() {
 
 void MixerSoundOutput::SetMuted(bool muted) {
   muted_ = muted;
-  if (open_)
-    Mix_Volume(kChannel, muted ? 0 : MIX_MAX_VOLUME);
+  if (!open_)
+    return;
+  if (fade_ != nullptr) {
+    fade_->SetAudible(!muted);
+    return;
+  }
+  Mix_Volume(kChannel, muted ? 0 : MIX_MAX_VOLUME);
 }
 
 }  // namespace tallerion

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "media/device_retry.h"
+#include "media/gain_fade.h"
 #include "media/sound_output.h"
 #include "media/voice_stream.h"
 
@@ -35,7 +36,7 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
 
   bool Play(std::string_view file, bool loop) override;
   bool Stop() override;
-  // The channel's volume goes to nought and back; what plays keeps playing.
+  // The channel's sound fades to nought and back; what plays keeps playing.
   void SetMuted(bool muted) override;
 
   // The read-aloud voice: mixed over everything the channel plays, after its volume, so mute
@@ -51,6 +52,9 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   void Close() override;
   Mix_Chunk* Chunk(std::string_view file);
   static int OnEvent(void* self, SDL_Event* event);
+  // Puts the fade on the channel's sound; the mixer drops it whenever the channel stops.
+  void AttachFade();
+  static void ApplyFade(int channel, void* stream, int length, void* self);
   static void MixVoice(int channel, void* stream, int bytes, void* self);
 
   std::filesystem::path directory_;
@@ -62,10 +66,13 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   std::map<std::string, ChunkPtr, std::less<>> chunks_;
   std::vector<std::uint8_t> alert_wav_;
   ChunkPtr alert_;
+  // The mute's fade where the device gives 16-bit samples; elsewhere the mute is the channel's
+  // volume, at once.
+  std::unique_ptr<GainFade> fade_;
+  int output_channels_ = 2;
   // Set from the game's thread, read on the device's.
   std::atomic<VoiceStream*> voice_ = nullptr;
   int rate_ = 0;
-  int channels_ = 0;
 };
 
 }  // namespace tallerion

@@ -124,6 +124,9 @@ void Form6::SetPollChartVisible(bool visible) {
     line->SetVisible(visible);
   for (Line* line : GridColumns)
     line->SetVisible(visible);
+  // The class vote's count belongs to the chart's header.
+  if (Control* votes = Find("ClassVoteCount"))
+    votes->SetVisible(visible && votes->Visible());
 }
 
 void Form6::SetCrossesVisible(bool visible) {

@@ -28,10 +28,14 @@ const Font kLetterFont{.face = "Times New Roman", .points = 18, .bold = true};
 const Font kOptionFont = LabelFont(LabelKind::Option);
 const Font kQuestionFont = LabelFont(LabelKind::Question);
 // The poll's header sets each letter before its percentage with runs of blanks, and a
-// percentage may be as wide as "100%". In a narrow face, with blanks wide enough to carry each
-// letter past the percentage before it, every letter keeps a gap on both sides.
-const Font kPollLettersFont{
-    .face = "Roboto Condensed", .points = 8.25, .bold = true, .blank_width = 68.75};
+// percentage may be as wide as "100%". In a narrow face, each run of blanks is as wide as puts
+// the next letter halfway between the widest percentage before it and its own, so every letter
+// keeps a gap of more than four pixels at 640 x 480 on both sides.
+const Font kPollLettersFont{.face = "Roboto Condensed",
+                            .points = 8.25,
+                            .bold = true,
+                            .blank_width = 68.75,
+                            .blank_runs = {500, 462.5, 460}};
 // Narrow, so "100%" fits its label.
 const Font kPollSharesFont{.face = "Roboto Condensed", .points = 8.25};
 

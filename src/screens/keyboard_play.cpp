@@ -124,6 +124,8 @@ void BindProgramKeys(App& app) {
       app.ReadAloud().Toggle();
     if (event.key == Key::I && plain && !event.repeat)
       SayQuestion(app);
+    if (event.key == Key::H && plain && !event.repeat)
+      app.Screens().SetHighContrast(!app.Screens().HighContrast());
   };
 }
 

@@ -33,6 +33,8 @@ void WalkAway(App& app) {
   app.Audio().PlayLoop("megall.wav");
   app.Wait(3);
   form.Shape8.SetVisible(true);
+  // The lock served the waits only: the next game starts with its way back to the menu open.
+  form.Command2.SetEnabled(true);
 
   const long long level = ReadProgressCount(app.State());
   Form8& result = app.Form8();  // the first time in a run its load step runs here

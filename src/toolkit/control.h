@@ -13,7 +13,8 @@ namespace tallerion {
 
 class Form;
 
-enum class ControlKind { Label, Image, Line, Shape, Command, TextBox };
+// Matrix: a square of modules such as a QR code (module_matrix.h).
+enum class ControlKind { Label, Image, Line, Shape, Command, TextBox, Matrix };
 
 // What every control has: a name, a box in twips, visible and enabled, and its two events.
 // Every setter tells the owning form that it must be painted again.
@@ -42,8 +43,11 @@ class Control {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
-  // Lines and shapes let the mouse through to what lies beneath them.
-  bool TakesMouse() const { return kind_ != ControlKind::Line && kind_ != ControlKind::Shape; }
+  // Lines, shapes and matrices let the mouse through to what lies beneath them.
+  bool TakesMouse() const {
+    return kind_ != ControlKind::Line && kind_ != ControlKind::Shape &&
+           kind_ != ControlKind::Matrix;
+  }
 
   std::function<void()> onClick;
   std::function<void()> onMouseMove;

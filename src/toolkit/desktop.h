@@ -23,6 +23,14 @@ class Desktop {
   // Every form of the window, back to front, shown or not.
   const std::vector<Form*>& Forms() const { return forms_; }
 
+  // The high-contrast look: every text drawn to stand out from what lies under it. The player's
+  // choice for the run, for every screen.
+  bool HighContrast() const { return high_contrast_; }
+  void SetHighContrast(bool on) {
+    high_contrast_ = on;
+    Invalidate();
+  }
+
   // Grows whenever anything a paint shows may have changed.
   std::uint64_t Revision() const { return revision_; }
   void Invalidate() { ++revision_; }
@@ -58,6 +66,7 @@ class Desktop {
 
   std::vector<Form*> forms_;  // back to front
   std::uint64_t revision_ = 1;
+  bool high_contrast_ = false;
   // The press that a release must match to make a click.
   Form* pressed_form_ = nullptr;
   Control* pressed_control_ = nullptr;

@@ -43,6 +43,11 @@ bool EventLoop::DispatchNext(std::optional<double> deadline) {
       onChooserAnswer(event->text);
     return true;
   }
+  if (event->type == InputEvent::Type::Wake) {
+    if (onWake)
+      onWake();
+    return true;
+  }
   if (event->type == InputEvent::Type::NoChooser) {
     if (onNoChooser)
       onNoChooser();
@@ -58,9 +63,9 @@ bool EventLoop::DispatchNext(std::optional<double> deadline) {
   return true;
 }
 
-void EventLoop::RunUntil(double deadline) {
+void EventLoop::RunUntil(double deadline, const std::function<bool()>& done) {
   DepthGuard guard(depth_);
-  while (platform_.Now() < deadline) {
+  while (platform_.Now() < deadline && !(done && done())) {
     DispatchNext(deadline);
   }
   platform_.Present(desktop_);

@@ -16,8 +16,9 @@ class EventLoop {
  public:
   EventLoop(Platform& platform, Desktop& desktop);
 
-  // Dispatches events until the platform clock reaches the deadline.
-  void RunUntil(double deadline);
+  // Dispatches events until the platform clock reaches the deadline, or until `done` (looked at
+  // before the first event and after each one) says so.
+  void RunUntil(double deadline, const std::function<bool()>& done = {});
   // The top level: dispatches until no input can ever come again.
   void Run();
 
@@ -35,6 +36,8 @@ class EventLoop {
   // Called with the file chooser's answer (an empty path: none chosen), or that there is none.
   std::function<void(const std::string& path)> onChooserAnswer;
   std::function<void()> onNoChooser;
+  // Called when another thread woke the loop (Platform::Wake).
+  std::function<void()> onWake;
   // Sees every pointer and key event before the forms do; returning true keeps it from them.
   // A notice that any click or key closes uses it.
   std::function<bool(const InputEvent& event)> onInput;

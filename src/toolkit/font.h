@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct Font {
   // The width in twips that every blank takes, for a caption whose blanks place its words;
   // 0 leaves the face's own blank.
   double blank_width = 0;
+  // With blank_width, the width in twips of each of the first runs of blanks as a whole, so
+  // that each word lands where it is meant to; 0 leaves a run at blank_width per blank.
+  std::array<double, 3> blank_runs{};
 };
 
 struct ResolvedFace {

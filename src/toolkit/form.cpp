@@ -31,6 +31,19 @@ void Form::Insert(std::unique_ptr<Control> control) {
   Invalidate();
 }
 
+void Form::Raise(Control& control) {
+  const auto at = std::find_if(controls_.begin(), controls_.end(),
+                               [&control](const auto& c) { return c.get() == &control; });
+  if (at == controls_.end() || IsWindowed(control.Kind()))
+    return;
+  std::unique_ptr<Control> owned = std::move(*at);
+  controls_.erase(at);
+  const auto first_other = std::find_if(controls_.begin(), controls_.end(),
+                                        [](const auto& c) { return !IsWindowed(c->Kind()); });
+  controls_.insert(first_other, std::move(owned));
+  Invalidate();
+}
+
 Control* Form::Find(std::string_view name) const {
   for (const auto& control : controls_) {
     if (control->Name() == name)

@@ -10,6 +10,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/form_keys.h"
+#include "toolkit/module_matrix.h"
 #include "toolkit/text_box.h"
 
 namespace tallerion {
@@ -43,6 +44,11 @@ class Form {
   Shape& Add(ShapeSpec spec) { return Make<Shape>(std::move(spec)); }
   Command& Add(CommandSpec spec) { return Make<Command>(std::move(spec)); }
   TextBox& Add(TextBoxSpec spec) { return Make<TextBox>(std::move(spec)); }
+  Matrix& Add(MatrixSpec spec) { return Make<Matrix>(std::move(spec)); }
+
+  // Brings a control in front of every other one but the buttons and text boxes, for one
+  // added to a form after its layout that must show above it.
+  void Raise(Control& control);
 
   // Front to back.
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }

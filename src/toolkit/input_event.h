@@ -42,6 +42,7 @@ struct InputEvent {
     Drop,       // text: the path of a file dropped on the window
     Chosen,     // text: the file chosen in the desktop's file chooser; empty for none
     NoChooser,  // the desktop has no file chooser to ask
+    Wake,       // another thread has news for the game (Platform::Wake)
   };
   Type type = Type::Expose;
   Point at{};

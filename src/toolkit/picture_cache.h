@@ -10,23 +10,22 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/raster_store.h"
+#include "toolkit/surface.h"
+
 namespace tallerion {
 
-struct CairoSurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
-struct CairoContextDeleter {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-// A drawing context that goes with its scope, also when painting throws.
-using CairoPtr = std::unique_ptr<cairo_t, CairoContextDeleter>;
-
-// The SVG pictures of the game, parsed once and rasterised once per screen scale, so a repaint
-// only copies pixels. A missing or broken picture paints nothing and is reported once.
+// The SVG pictures of the game, rasterised once per size, so a repaint only copies pixels. With
+// a raster store the rasters are also kept on disk: a warm start neither parses nor draws any
+// SVG, and the full-screen rasters of a screen no longer shown are let go, to come back from
+// the disk when it is shown again. A missing or broken picture paints nothing and is reported
+// once.
 class PictureCache {
  public:
+  // Rasters kept in memory only, for as long as the cache lives.
   explicit PictureCache(std::filesystem::path directory);
+  // Rasters kept on disk too; the store is the cache's own.
+  PictureCache(std::filesystem::path directory, std::unique_ptr<RasterStore> store);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -42,31 +41,53 @@ class PictureCache {
   // nullptr if it cannot be had.
   cairo_surface_t* FittedRaster(const std::string& name, int pixel_width, int pixel_height);
 
+  // The picture keeping its proportions, centred in the given device pixels; nullptr if it
+  // cannot be had.
+  cairo_surface_t* ContainedRaster(const std::string& name, int pixel_width, int pixel_height);
+
   // Rasterises pictures at their own size for the given scale ahead of their first paint.
   void Prewarm(const std::vector<std::string>& names, double scale);
+
+  // Called after each paint of a whole frame: large rasters that this frame did not use (a
+  // screen no longer shown) are let go, when the disk can give them back.
+  void EndFrame();
+  // Lets every large raster go, when the disk can give them back (the front screen changes).
+  void ReleaseLarge();
+
+  // How many bytes of rasters are held now.
+  std::size_t HeldBytes() const;
 
  private:
   struct Handle;
   Handle* Load(const std::string& name);
+  bool Parse(const std::string& name, Handle& handle);
 
-  std::filesystem::path directory_;
-  std::map<std::string, std::unique_ptr<Handle>> handles_;
-  std::set<std::string> missing_;
-  struct RasterKey {
+  struct MemoryKey {
     std::string name;
-    long long scale_micro;  // kFitted for a picture stretched to a size in device pixels
+    long long scale_micro;  // kFitted or kContained for a size given in device pixels
     int width;
     int height;
-    auto operator<=>(const RasterKey&) const = default;
+    auto operator<=>(const MemoryKey&) const = default;
   };
-  // Draws a picture into a new raster of this pixel size, kept under the key: scaled keeping its
-  // proportions, or stretched to fill the size.
-  cairo_surface_t* Render(RasterKey key, Handle& handle, int pixel_width, int pixel_height,
-                          bool stretch);
+  struct Held {
+    SurfacePtr surface;
+    bool used = true;
+  };
+  // The raster of this pixel size: from memory, from the disk, or drawn (and kept on disk).
+  cairo_surface_t* Get(MemoryKey key, Handle& handle, int pixel_width, int pixel_height,
+                       RasterFit fit);
+  SurfacePtr Render(const std::string& name, Handle& handle, int pixel_width, int pixel_height,
+                    RasterFit fit);
+  bool Reloadable() const { return store_ != nullptr && store_->Enabled(); }
 
-  std::map<RasterKey, SurfacePtr> rasters_;
+  std::filesystem::path directory_;
+  std::unique_ptr<RasterStore> store_;
+  std::map<std::string, std::unique_ptr<Handle>> handles_;
+  std::set<std::string> missing_;
+  std::map<MemoryKey, Held> rasters_;
   long long last_scale_micro_ = 0;
   static constexpr long long kFitted = -1;
+  static constexpr long long kContained = -2;
 };
 
 }  // namespace tallerion

@@ -40,6 +40,10 @@ class Platform {
   // NoChooser event where the desktop has none. A request while one is open is passed over.
   // False at once where this platform has no way to ask.
   virtual bool ChooseFile(const FileChooserRequest& /*request*/) { return false; }
+  // Safe from any thread: a NextEvent sleeping now, or the next one, returns a Wake event soon,
+  // so news from another thread is taken without the loop ever polling for it. Wakes that come
+  // before the first one is taken make one event.
+  virtual void Wake() {}
 };
 
 }  // namespace tallerion

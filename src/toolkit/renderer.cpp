@@ -2,9 +2,15 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
+#include "toolkit/contrast.h"
 #include "toolkit/focus_outline.h"
+#include "toolkit/mapped_raster.h"
+#include "toolkit/matrix_painter.h"
 #include "toolkit/text_box_painter.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
@@ -42,12 +48,101 @@ void DrawPicture(cairo_t* cr, const Viewport& view, PictureCache& pictures, cons
   double y = origin.y;
   cairo_user_to_device(cr, &x, &y);
   cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, raster, std::round(x), std::round(y));
-  cairo_paint(cr);
+  x = std::round(x);
+  y = std::round(y);
+  // A band of rows at a time, each let go once painted: a full-screen picture from the disk never
+  // lies in memory whole. Each pixel is still painted once, as a single paint would.
+  const int columns = cairo_image_surface_get_width(raster);
+  const int lines = cairo_image_surface_get_height(raster);
+  const int band = BandRows(raster);
+  for (int top = 0; top < lines; top += band) {
+    const int rows = std::min(band, lines - top);
+    if (band < lines) {
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y + top, columns, rows);
+      cairo_clip(cr);
+    }
+    cairo_set_source_surface(cr, raster, x, y);
+    cairo_paint(cr);
+    if (band < lines)
+      cairo_restore(cr);
+    LetRowsGo(raster, top, top + rows);
+  }
+  // The pages a band's first touch brought in around it, besides its own.
+  LetRowsGo(raster, 0, lines);
   cairo_restore(cr);
 }
 
-void PaintLabel(cairo_t* cr, const Label& label) {
+// The colours already painted in a box given in twips: what a transparent label's text will
+// stand on. A sample of them where the box is large; none where the target keeps no pixels.
+std::vector<Colour> ColoursUnder(cairo_t* cr, double left, double top, double right,
+                                 double bottom) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+    return {};
+  cairo_surface_flush(target);
+  cairo_user_to_device(cr, &left, &top);
+  cairo_user_to_device(cr, &right, &bottom);
+  const int width = cairo_image_surface_get_width(target);
+  const int height = cairo_image_surface_get_height(target);
+  const int x0 = std::clamp(static_cast<int>(std::floor(left)), 0, width);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(right)), 0, width);
+  const int y0 = std::clamp(static_cast<int>(std::floor(top)), 0, height);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(bottom)), 0, height);
+  const unsigned char* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  // Every pixel of a small box; on a large screen every second or third, which still meets
+  // every patch a letter could stand on.
+  const int step = std::max(1, static_cast<int>(std::sqrt((x1 - x0) * (y1 - y0) / 20000.0)));
+  std::vector<Colour> colours;
+  for (int y = y0; y < y1; y += step) {
+    for (int x = x0; x < x1; x += step) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+      const Colour colour =
+          Rgb(static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+              static_cast<int>(pixel & 0xFF));
+      // Plain areas give long runs of one colour; one of each run is enough.
+      if (colours.empty() || !(colours.back() == colour))
+        colours.push_back(colour);
+    }
+  }
+  return colours;
+}
+
+// The label's own text colour, or in the high-contrast look one that reads on what lies under
+// the text's ink. On a background too mixed for any one colour, the ink's box gets a plate of
+// the opposite colour first.
+Colour TextColour(cairo_t* cr, const Label& label, PangoLayout* layout, bool high_contrast) {
+  if (!high_contrast)
+    return label.ForeColor();
+  if (!label.Transparent()) {
+    const Colour back = label.BackColor();
+    return ReadableTextColour(label.ForeColor(), std::span(&back, 1));
+  }
+  PangoRectangle ink{};
+  pango_layout_get_extents(layout, &ink, nullptr);
+  const Rect box = label.Box();
+  const double left = std::max<double>(box.left, box.left + ink.x / double{PANGO_SCALE});
+  const double top = std::max<double>(box.top, box.top + ink.y / double{PANGO_SCALE});
+  const double right =
+      std::min<double>(box.left + box.width, box.left + (ink.x + ink.width) / double{PANGO_SCALE});
+  const double bottom =
+      std::min<double>(box.top + box.height, box.top + (ink.y + ink.height) / double{PANGO_SCALE});
+  const std::vector<Colour> under = ColoursUnder(cr, left, top, right, bottom);
+  const Colour colour = ReadableTextColour(label.ForeColor(), under);
+  if (WorstContrast(colour, under) >= kReadableContrast)
+    return colour;
+  constexpr double kMargin = 2 * kTwipsPerPixel;
+  const Colour plate = colour == Rgb(0, 0, 0) ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+  FillRect(
+      cr,
+      RectF{left - kMargin, top - kMargin, right - left + 2 * kMargin, bottom - top + 2 * kMargin},
+      plate);
+  return plate == Rgb(0, 0, 0) ? Rgb(255, 255, 255) : Rgb(0, 0, 0);
+}
+
+void PaintLabel(cairo_t* cr, const Label& label, bool high_contrast, bool bare) {
   const Rect box = label.Box();
   if (!label.Transparent())
     FillRect(cr, box, label.BackColor());
@@ -58,9 +153,11 @@ void PaintLabel(cairo_t* cr, const Label& label) {
   cairo_clip(cr);
   const LayoutPtr layout = MakeTextLayout(label.GetFont(), box.width, label.GetAlignment(),
                                           label.Caption(), label.MaxLines());
-  SetColour(cr, label.ForeColor());
-  cairo_move_to(cr, box.left, box.top);
-  pango_cairo_show_layout(cr, layout.get());
+  SetColour(cr, TextColour(cr, label, layout.get(), high_contrast));
+  if (!bare) {
+    cairo_move_to(cr, box.left, box.top);
+    pango_cairo_show_layout(cr, layout.get());
+  }
   cairo_restore(cr);
 }
 
@@ -173,7 +270,7 @@ void PaintEmpty(cairo_t* cr, int pixel_width, int pixel_height) {
 }
 
 void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
-               PictureCache& pictures, bool show_caret) {
+               PictureCache& pictures, bool show_caret, bool high_contrast, const Control* bare) {
   const Viewport view = Viewport::Fit(pixel_width, pixel_height);
   PaintBars(cr, view, pixel_width, pixel_height);
   cairo_save(cr);
@@ -206,7 +303,7 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
     switch (control.Kind()) {
       case ControlKind::Label: {
         const auto& label = static_cast<const Label&>(control);
-        PaintLabel(cr, label);
+        PaintLabel(cr, label, high_contrast, &control == bare);
         if (label.DimmedBox() && !label.Enabled())
           Dim(cr, *label.DimmedBox());
         break;
@@ -225,7 +322,11 @@ void PaintForm(cairo_t* cr, const Form& form, int pixel_width, int pixel_height,
         break;
       case ControlKind::TextBox:
         PaintTextBox(cr, static_cast<const TextBox&>(control),
-                     show_caret && &control == form.FocusedTextBox());
+                     show_caret && &control == form.FocusedTextBox(), high_contrast,
+                     &control == bare);
+        break;
+      case ControlKind::Matrix:
+        PaintMatrix(cr, static_cast<const Matrix&>(control));
         break;
     }
   }

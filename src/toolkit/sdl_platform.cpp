@@ -1,24 +1,27 @@
 #include "toolkit/sdl_platform.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "toolkit/desktop.h"
 #include "toolkit/renderer.h"
 #include "toolkit/sdl_keys.h"
+#include "toolkit/svg_library.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/viewport.h"
+#include "toolkit/window_fit.h"
 #include "toolkit/window_handle.h"
 
 namespace tallerion {
 
 namespace {
 
-constexpr int kWindowedWidth = 960;
-constexpr int kWindowedHeight = 720;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 240;
 
@@ -29,9 +32,15 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     : window_watch_(!lost_display_line.empty() ? std::move(lost_display_line)
                                                : std::string(program_invocation_short_name) +
                                                      ": the connection to the display was lost."),
-      pictures_(std::move(pictures)),
+      pictures_(std::move(pictures),
+                std::make_unique<RasterStore>(
+                    DefaultCacheFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")),
+                    SvgRendererIdentity())),
       start_counter_(0),
       counter_frequency_(1.0) {
+  // Full-screen rasters come and go with the screens: each is its own mapping, given back to the
+  // system when it goes, never left in the heap (where glibc's moving threshold would put it).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());
@@ -45,6 +54,10 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw NoDisplay("no display found");
   }
+  // Font configuration takes about as long as opening the window: the two go side by side. Not
+  // before the display is known to be there: a program ending at once must not leave a thread
+  // behind that exit would wait for.
+  WarmUpFonts(std::move(warm_up.fonts));
   // The game paints every pixel itself; X11's own frame buffer (shared memory) shows it without a
   // GPU context, which on a machine without a graphics card would be a software renderer costing
   // tens of milliseconds per frame. Other drivers (Wayland) have no such frame buffer: there the
@@ -54,19 +67,20 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // A file dropped on the window is a question set; text dragged from an editor is not, and
   // off, SDL does not copy it at all.
   SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+  wake_event_ = SDL_RegisterEvents(1);
   start_counter_ = SDL_GetPerformanceCounter();
   counter_frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
   // Created at the desktop's size, so the window is right even where no window manager acts
   // on the full-screen request.
   SDL_DisplayMode desktop{};
-  int width = kWindowedWidth;
-  int height = kWindowedHeight;
+  const Rect fitted = FittedWindow();
+  int width = fitted.width;
+  int height = fitted.height;
   if (full_screen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
       desktop.h > 0) {
     width = desktop.w;
     height = desktop.h;
   }
-  WarmUpFonts(std::move(warm_up.fonts));
   if (!warm_up.pictures.empty()) {
     // Window points equal pixels until a high-DPI screen says otherwise; a wrong guess only
     // costs a second rasterisation.
@@ -75,8 +89,9 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
       pictures_.Prewarm(pictures, scale);
     });
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED_DISPLAY(0),
-                             SDL_WINDOWPOS_UNDEFINED_DISPLAY(0), width, height,
+  const int x = full_screen ? SDL_WINDOWPOS_UNDEFINED_DISPLAY(0) : fitted.left;
+  const int y = full_screen ? SDL_WINDOWPOS_UNDEFINED_DISPLAY(0) : fitted.top;
+  window_ = SDL_CreateWindow(title.c_str(), x, y, width, height,
                              (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr)
@@ -91,7 +106,8 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
                             : std::string("cannot open a window")) +
                     (error.empty() ? "" : ": " + error));
   }
-  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+  SetMinimumSize(fitted);
+  place_decorated_ = !full_screen;
   // SDL starts with text input on; it stays off until a text box is shown.
   SDL_StopTextInput();
   pads_ = std::make_unique<Gamepads>();
@@ -138,6 +154,46 @@ Point SdlPlatform::ToTwips(int window_x, int window_y) const {
   return Viewport::Fit(pixel_w, pixel_h).ToTwips((window_x + 0.5) * sx, (window_y + 0.5) * sy);
 }
 
+Rect SdlPlatform::FittedWindow() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+      return FitWindow({0, 0, 1280, 1024});
+    usable = {0, 0, mode.w, mode.h};
+  }
+  return FitWindow({usable.x, usable.y, usable.w, usable.h});
+}
+
+// The window manager's frame is known only once the window is on screen: then the window is
+// fitted again with the real title bar and borders, so the frame too lies inside the usable
+// area. Until a frame is there (or where there is none), the first guess stands.
+void SdlPlatform::PlaceInsideDecoration() {
+  if (!place_decorated_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    return;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top <= 0)
+    return;
+  place_decorated_ = false;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    return;
+  const Rect fitted =
+      FitWindow({usable.x + left, usable.y, usable.w - left - right, usable.h - bottom}, top);
+  SetMinimumSize(fitted);
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_, fitted.left, fitted.top);
+}
+
+// A screen smaller than the usual least size lowers it: the window must fit the screen.
+void SdlPlatform::SetMinimumSize(Rect fitted) {
+  SDL_SetWindowMinimumSize(window_, std::min(kMinimumWidth, fitted.width),
+                           std::min(kMinimumHeight, fitted.height));
+}
+
 void SdlPlatform::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (!full) {
@@ -150,13 +206,16 @@ void SdlPlatform::ToggleFullscreen() {
   } else {
     SDL_SetWindowFullscreen(window_, 0);
     // SDL hands a minimum size to the window system only while the window is not full screen.
-    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    const Rect fitted = FittedWindow();
+    SetMinimumSize(fitted);
     if (windowed_) {
       SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
       SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
     } else {
-      SDL_SetWindowSize(window_, kWindowedWidth, kWindowedHeight);
-      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      SDL_SetWindowSize(window_, fitted.width, fitted.height);
+      SDL_SetWindowPosition(window_, fitted.left, fitted.top);
+      place_decorated_ = true;
+      PlaceInsideDecoration();
     }
   }
   needs_paint_ = true;
@@ -167,6 +226,10 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
   // Destroyed from outside rather than closed: the player's window is gone all the same.
   if (window_watch_.SaysDestroyed(event))
     return InputEvent{Type::Close, {}};
+  if (event.type == wake_event_ && wake_event_ != static_cast<std::uint32_t>(-1)) {
+    wake_pending_ = false;
+    return InputEvent{Type::Wake, {}};
+  }
   switch (event.type) {
     case SDL_QUIT:
       // SDL's Wayland driver says a compositor has gone with a quit, as if the player closed.
@@ -179,6 +242,8 @@ std::optional<InputEvent> SdlPlatform::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+          // Any of these may be the first news after the window manager framed the window.
+          PlaceInsideDecoration();
           needs_paint_ = true;
           return InputEvent{Type::Expose, {}};
         default:
@@ -241,6 +306,15 @@ bool SdlPlatform::ChooseFile(const FileChooserRequest& request) {
   // The portal puts its dialog in front of the window it is told of.
   chooser_->Open(PortalWindowHandle(window_), request);
   return true;
+}
+
+void SdlPlatform::Wake() {
+  if (wake_event_ == static_cast<std::uint32_t>(-1) || wake_pending_.exchange(true))
+    return;
+  SDL_Event event{};
+  event.type = wake_event_;
+  if (SDL_PushEvent(&event) != 1)
+    wake_pending_ = false;
 }
 
 std::optional<InputEvent> SdlPlatform::NextEvent(std::optional<double> deadline) {
@@ -351,6 +425,9 @@ void SdlPlatform::Present(const Desktop& desktop) {
   // The warm-up owns the picture cache and text layout until here.
   if (prewarm_.joinable())
     prewarm_.join();
+  // A screen no longer in front gives its full-screen rasters back before the next one's come.
+  if (front != painted_front_)
+    pictures_.ReleaseLarge();
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr) {
     // A window destroyed from outside has nothing to paint; its Close is on the way.
@@ -371,7 +448,7 @@ void SdlPlatform::Present(const Desktop& desktop) {
       cairo_clip(cr);
     }
     if (front != nullptr) {
-      PaintForm(cr, *front, w, h, pictures_, caret);
+      PaintForm(cr, *front, w, h, pictures_, caret, desktop.HighContrast());
     } else {
       PaintEmpty(cr, w, h);
     }
@@ -405,6 +482,11 @@ void SdlPlatform::Present(const Desktop& desktop) {
   } else {
     SDL_UpdateWindowSurface(window_);
   }
+  if (!only)
+    pictures_.EndFrame();
+  // The icon waits for the first frame, which matters more.
+  if (!icon_.empty())
+    ApplyWindowIcon();
   painted_revision_ = desktop.Revision();
   painted_front_ = front;
   painted_caret_ = caret;

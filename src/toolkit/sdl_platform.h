@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "toolkit/caret_blink.h"
 #include "toolkit/font.h"
 #include "toolkit/gamepads.h"
+#include "toolkit/geometry.h"
 #include "toolkit/pad_plug_watch.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/platform.h"
@@ -58,12 +60,20 @@ class SdlPlatform : public Platform {
   std::string ClipboardText() override;
   // Through the desktop portal; its answer is polled from NextEvent while it is open.
   bool ChooseFile(const FileChooserRequest& request) override;
+  // Through an SDL user event, which SDL lets any thread push.
+  void Wake() override;
 
-  // Gives the window the picture of an SVG file as its icon.
-  void SetWindowIcon(const std::filesystem::path& svg);
+  // Gives the window the picture of an SVG file of the pictures folder as its icon, from the
+  // first frame on (the pictures are the warm-up's until then).
+  void SetWindowIcon(const std::filesystem::path& svg) { icon_ = svg.filename().string(); }
 
  private:
   void ToggleFullscreen();
+  // The window's place and size out of full screen on this display (see FitWindow).
+  static Rect FittedWindow();
+  void SetMinimumSize(Rect fitted);
+  void PlaceInsideDecoration();
+  void ApplyWindowIcon();
   // Undoes what the constructor did, in the order the window system needs.
   void Release();
   Point ToTwips(int window_x, int window_y) const;
@@ -75,9 +85,12 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   // The window as the player last had it out of full screen, to come back to.
   std::optional<SDL_Rect> windowed_;
+  // Fit the window again once its frame's size is known.
+  bool place_decorated_ = false;
   PictureCache pictures_;
   // Owns pictures_ until it is joined, which the first paint does before it touches them.
   std::thread prewarm_;
+  std::string icon_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;
   const void* painted_front_ = nullptr;
@@ -92,6 +105,9 @@ class SdlPlatform : public Platform {
   // Made once the window is up; gone before the video system is.
   std::unique_ptr<Gamepads> pads_;
   std::unique_ptr<PadPlugWatch> plug_watch_;
+  // SDL's event type for Wake, and whether one is on its way already.
+  std::uint32_t wake_event_ = 0;
+  std::atomic<bool> wake_pending_{false};
   std::uint64_t start_counter_;
   double counter_frequency_;
 };

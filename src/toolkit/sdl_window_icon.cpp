@@ -1,13 +1,10 @@
-#include <librsvg/rsvg.h>
-
 #include <cstdint>
-#include <iostream>
+#include <utility>
 
 #include "toolkit/sdl_platform.h"
-#include "toolkit/text_layout.h"
 
-// The window's icon: an SVG picture rendered once to a square of pixels. Without it the window
-// keeps the window system's default icon; the game goes on.
+// The window's icon: an SVG picture rendered to a square of pixels, through the picture cache.
+// Without it the window keeps the window system's default icon; the game goes on.
 namespace tallerion {
 
 namespace {
@@ -38,26 +35,18 @@ void Unpremultiply(cairo_surface_t* surface) {
 
 }  // namespace
 
-void SdlPlatform::SetWindowIcon(const std::filesystem::path& svg) {
-  GError* error = nullptr;
-  std::unique_ptr<RsvgHandle, GObjectDeleter> handle(
-      rsvg_handle_new_from_file(svg.c_str(), &error));
-  if (handle == nullptr) {
-    std::cerr << "tallerion: cannot load the window icon " << svg.string() << ": "
-              << (error != nullptr ? error->message : "unknown error") << '\n';
-    if (error != nullptr)
-      g_error_free(error);
+void SdlPlatform::ApplyWindowIcon() {
+  const std::string name = std::exchange(icon_, {});
+  cairo_surface_t* raster = pictures_.ContainedRaster(name, kIconPixels, kIconPixels);
+  if (raster == nullptr)
     return;
-  }
+  // A copy: the raster stays as the picture cache holds it.
   SurfacePtr pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconPixels, kIconPixels));
-  // The picture keeps its proportions, centred in the square.
-  const RsvgRectangle square{0, 0, kIconPixels, kIconPixels};
-  const bool drawn = rsvg_handle_render_document(
-      handle.get(), CairoPtr(cairo_create(pixels.get())).get(), &square, &error);
-  if (!drawn) {
-    if (error != nullptr)
-      g_error_free(error);
-    return;
+  {
+    const CairoPtr context(cairo_create(pixels.get()));
+    cairo_set_source_surface(context.get(), raster, 0, 0);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context.get());
   }
   cairo_surface_flush(pixels.get());
   Unpremultiply(pixels.get());

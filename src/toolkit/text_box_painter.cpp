@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "toolkit/contrast.h"
 #include "toolkit/text_line.h"
 
 namespace tallerion {
@@ -37,12 +38,14 @@ void PaintSunkenBorder(cairo_t* cr, Rect box) {
 
 }  // namespace
 
-void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret) {
+void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret, bool high_contrast, bool bare) {
   const Rect outer = box.Box();
   if (outer.width <= 0 || outer.height <= 0)
     return;
   Fill(cr, outer.left, outer.top, outer.width, outer.height, box.BackColor());
   PaintSunkenBorder(cr, outer);
+  if (bare)
+    return;
 
   const Rect view = TextBoxViewArea(outer);
   const TextLine line(box.GetFont(), box.Text());
@@ -52,7 +55,9 @@ void PaintTextBox(cairo_t* cr, const TextBox& box, bool show_caret) {
   cairo_save(cr);
   cairo_rectangle(cr, view.left, view.top, view.width, view.height);
   cairo_clip(cr);
-  const Colour fore = box.ForeColor();
+  const Colour back = box.BackColor();
+  const Colour fore =
+      high_contrast ? ReadableTextColour(box.ForeColor(), std::span(&back, 1)) : box.ForeColor();
   cairo_set_source_rgb(cr, fore.r / 255.0, fore.g / 255.0, fore.b / 255.0);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, line.Layout());

@@ -4,8 +4,10 @@
 #include <glib-object.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace tallerion {
@@ -98,14 +100,52 @@ void WidenBlanks(PangoLayout* layout, const Font& font, PangoAttrList* attrs) {
   int own = 0;
   int height = 0;
   pango_layout_get_size(blank.get(), &own, &height);
-  const int extra = static_cast<int>(font.blank_width * PANGO_SCALE) - own;
   const std::string_view text = pango_layout_get_text(layout);
-  for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
-    PangoAttribute* spacing = pango_attr_letter_spacing_new(extra);
-    spacing->start_index = static_cast<guint>(at);
-    spacing->end_index = static_cast<guint>(at + 1);
-    pango_attr_list_insert(attrs, spacing);
+  std::size_t run = 0;
+  for (std::size_t at = text.find(' '); at != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find_first_not_of(' ', at), text.size());
+    const auto blanks = static_cast<double>(end - at);
+    const double width = run < font.blank_runs.size() && font.blank_runs[run] > 0
+                             ? font.blank_runs[run] / blanks
+                             : font.blank_width;
+    const int extra = static_cast<int>(width * PANGO_SCALE) - own;
+    for (std::size_t i = at; i < end; ++i) {
+      PangoAttribute* spacing = pango_attr_letter_spacing_new(extra);
+      spacing->start_index = static_cast<guint>(i);
+      spacing->end_index = static_cast<guint>(i + 1);
+      pango_attr_list_insert(attrs, spacing);
+    }
+    ++run;
+    at = text.find(' ', end);
   }
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// A sum of money is one word: the blanks between its groups of digits and before "Ft" never
+// break ("1 500 000 Ft" stays on one line). Only the layout changes; the text does not.
+std::string KeepFiguresTogether(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool blank = text[i] == ' ' && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size();
+    const std::string_view rest = blank ? text.substr(i + 1) : std::string_view{};
+    const bool joins =
+        blank &&
+        (IsDigit(rest[0]) || (rest.starts_with("Ft") && (rest.size() == 2 || !IsLetter(rest[2]))));
+    if (joins) {
+      kept += "\u00A0";
+    } else {
+      kept += text[i];
+    }
+  }
+  return kept;
 }
 
 }  // namespace
@@ -136,10 +176,11 @@ LayoutPtr MakeTextLayout(const Font& font, int width_twips, Alignment alignment,
   }
   // Plain text only: a caption is never read as markup. Bytes that are not UTF-8 (an old or
   // foreign state file) show as replacement characters rather than cutting the text short.
-  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  const std::string kept = KeepFiguresTogether(text);
+  if (g_utf8_validate(kept.data(), static_cast<gssize>(kept.size()), nullptr)) {
+    pango_layout_set_text(layout.get(), kept.data(), static_cast<int>(kept.size()));
   } else {
-    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    gchar* valid = g_utf8_make_valid(kept.data(), static_cast<gssize>(kept.size()));
     pango_layout_set_text(layout.get(), valid, -1);
     g_free(valid);
   }

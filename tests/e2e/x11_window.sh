@@ -29,9 +29,10 @@ window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 wait_for_box "$work/menu.png" 420 50 440 100 'r + g + b > 120' || fail "no menu"
 xdotool mousemove 640 500
 
-# The first F11 leaves full screen for the default window, 960 x 720 in the middle.
+# The first F11 leaves full screen for the default window: 4:3 inside the 1280 x 720 screen with
+# room for a title bar (40 px), in the middle.
 xdotool key F11
-wait_geometry "$window" "160 0 960 720" || fail "F11 did not give the default window"
+wait_geometry "$window" "187 40 906 680" || fail "F11 did not give the default window"
 xprop -id "$window" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 320 by 240' ||
   fail "no minimum size in WM_NORMAL_HINTS: $(xprop -id "$window" WM_NORMAL_HINTS)"
 

@@ -221,7 +221,8 @@ has_content() { [[ -s "$1" ]]; }
 start_game() {
   start_xvfb 1280x720 || return 1
   GAME_STDERR="$work/stderr.txt"
-  (cd "$work" && exec ./tallerion "$@") 2>"$GAME_STDERR" &
+  # A raster cache of the test's own: no test meets another's pictures, warm or cold.
+  (cd "$work" && XDG_CACHE_HOME="$work/cache" exec ./tallerion "$@") 2>"$GAME_STDERR" &
   GAME_PID=$!
   wait_for_window
 }

@@ -345,5 +345,30 @@ TEST(KeyboardPlay, MMutesTheOutputOnly) {
   EXPECT_EQ(muted_name, "m\r\n");
 }
 
+// H switches the high-contrast look on every screen for the rest of the run and back; in the
+// name box it is a letter. Nothing else of the game changes.
+TEST(KeyboardPlay, HSwitchesTheHighContrastLook) {
+  GameFixture game;
+  std::vector<bool> high;
+  const auto look = [&] { high.push_back(game.app.Screens().HighContrast()); };
+  game.platform.KeyAt(0.5, Key::H);
+  game.platform.KeyAt(0.6, Key::H, {}, true);  // held: once only
+  game.platform.ProbeAt(0.7, look);
+  game.platform.ClickAt(1, "Label4");  // Név megadása: the look stays
+  game.platform.ProbeAt(4.5, look);
+  game.platform.TypeAt(5, "h");
+  game.platform.KeyAt(5, Key::H);  // the key of the letter typed into the box
+  game.platform.ProbeAt(5.5, look);
+  game.platform.ClickAt(6, "Command1");
+  game.platform.KeyAt(7, Key::H, {.ctrl = true});  // not with Ctrl
+  game.platform.ProbeAt(7.5, look);
+  game.platform.KeyAt(8, Key::H);
+  game.platform.ProbeAt(8.5, look);
+  game.platform.StopAt(10);
+  EXPECT_FALSE(game.StartAndRun());
+  EXPECT_EQ(high, (std::vector<bool>{true, true, true, true, false}));
+  EXPECT_EQ(game.dir.Get("name.szl"), "h\r\n");
+}
+
 }  // namespace
 }  // namespace tallerion

@@ -449,11 +449,13 @@ TEST(AudiencePoll, EveryShareKeepsAVisibleGapFromTheLettersAtAnyWindowSize) {
       shares[i]->SetCaption(row[i]);
       shares[i]->SetVisible(true);
     }
-    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1920, 1080}, std::pair{3840, 2160},
-                               std::pair{1366, 768}}) {
+    for (const auto& [w, h] :
+         {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}, std::pair{1366, 768},
+          std::pair{1920, 1080}, std::pair{3840, 2160}}) {
       const testing::PaintedScreen screen(form, w, h);
-      // At least two logical pixels of black between a letter and a share.
-      const int least = std::max(2, static_cast<int>(2 * screen.Scale() * kTwipsPerPixel));
+      // At least four logical pixels of black between a letter and a share: four device
+      // pixels at 640 x 480, and as many logical ones at every larger size.
+      const int least = std::max(4, static_cast<int>(4 * screen.Scale() * kTwipsPerPixel));
       const std::vector<InkRun> runs = HeaderInk(screen, form);
       ASSERT_EQ(runs.size(), 8u) << "letter, share, four times: " << row[0] << " at " << w;
       for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -2,11 +2,14 @@
 
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game_fixture.h"
 #include "screen_scenes.h"
+#include "screens/continue_screen.h"
 #include "screens/prize_screen.h"
+#include "support/painted_screen.h"
 #include "toolkit/text_layout.h"
 
 namespace tallerion {
@@ -64,6 +67,68 @@ TEST(ResultScreen, ANameShowsWholeOnAtMostTwoLinesShrinkingToHalfSizeBeforeAnEll
     EXPECT_LE(PANGO_PIXELS_CEIL(width), label.Width()) << c.name;
     EXPECT_EQ(pango_layout_is_ellipsized(layout.get()) != 0, c.ellipsized) << c.name;
   }
+}
+
+// The black middle of a button's panel around a point, as painted: how far it runs across and
+// down, and where its middle is.
+struct PanelRun {
+  int across = 0;
+  int down = 0;
+  double middle_x = 0;
+  double middle_y = 0;
+};
+
+PanelRun BlackAround(const testing::PaintedScreen& screen, int x, int y) {
+  const auto black = [&screen](int px, int py) {
+    const Colour c = screen.At(px, py);
+    return std::max({c.r, c.g, c.b}) < 12;
+  };
+  int left = x;
+  int right = x;
+  int top = y;
+  int bottom = y;
+  while (left > 0 && black(left - 1, y))
+    --left;
+  while (right + 1 < screen.Width() && black(right + 1, y))
+    ++right;
+  while (top > 0 && black(x, top - 1))
+    --top;
+  while (bottom + 1 < screen.Height() && black(x, bottom + 1))
+    ++bottom;
+  return {right - left + 1, bottom - top + 1, (left + right + 1) / 2.0, (top + bottom + 1) / 2.0};
+}
+
+// "Tovább" and "Kilépés" stand on plates of one size, each word's box in the middle of its
+// plate.
+TEST(ContinueScreen, BothButtonPlatesAreOneSizeWithTheirWordsInTheirMiddle) {
+  testing::GameFixture game;
+  tools::SeededRandom random(7);
+  game.app.UseRandomSource(random);
+  tools::EnterScene(game.app, game.platform, "Form7");
+  screens::Form7& form = game.app.Form7();
+  const std::string words[] = {form.Label2.Caption(), form.Label4.Caption()};
+  ASSERT_EQ(words[0], "Tovább");
+  ASSERT_EQ(words[1], "Kilépés");
+  // The plates without the words on them.
+  form.Label2.SetCaption("");
+  form.Label4.SetCaption("");
+  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1366, 768}, std::pair{1920, 1440}}) {
+    const testing::PaintedScreen screen(form, w, h);
+    PanelRun runs[2];
+    const Label* labels[] = {&form.Label2, &form.Label4};
+    for (int i = 0; i < 2; ++i) {
+      const Point middle = labels[i]->Box().Centre();
+      runs[i] = BlackAround(screen, static_cast<int>(screen.X(middle.x)),
+                            static_cast<int>(screen.Y(middle.y)));
+      EXPECT_GT(runs[i].down, 40 * screen.Scale() * kTwipsPerPixel) << words[i] << " at " << w;
+      EXPECT_NEAR(runs[i].middle_x, screen.X(middle.x), 1.5) << words[i] << " at " << w;
+      EXPECT_NEAR(runs[i].middle_y, screen.Y(middle.y), 1.5) << words[i] << " at " << w;
+    }
+    EXPECT_NEAR(runs[0].across, runs[1].across, 1) << "at " << w;
+    EXPECT_NEAR(runs[0].down, runs[1].down, 1) << "at " << w;
+  }
+  form.Label2.SetCaption(words[0]);
+  form.Label4.SetCaption(words[1]);
 }
 
 }  // namespace

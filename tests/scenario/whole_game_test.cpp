@@ -353,6 +353,57 @@ TEST(ResultScreens, BackToTheMenuFromEitherResult) {
   }
 }
 
+// "Kilépés" is locked only through the walk-away's waits: the next game can be left at once,
+// before its first question. After the other ends of a game it is as the answer left it.
+TEST(WholeGame, AfterAWalkAwayTheNextGameCanBeLeftBeforeItsFirstQuestion) {
+  enum class End { WalkAway, Wrong, Win, QuitOnContinue };
+  struct Case {
+    End end;
+    const char* button;  // that ends the game's last screen
+    bool leave_open;     // "Kilépés" usable in the next game before its first question
+  };
+  const Case cases[] = {{End::WalkAway, "Command1", true},
+                        {End::Wrong, "Command1", false},
+                        {End::Win, "Command1", false},
+                        {End::QuitOnContinue, "Label4", false}};
+  for (const Case& c : cases) {
+    GameFixture game;
+    StartAt(game, c.end == End::Win ? 14 : 0);
+    game.platform.ClickAt(10, "Command1");
+    game.platform.ProbeAt(16, [&] {
+      const char correct = game.StateFile("jovalasz.xxx").at(0);
+      switch (c.end) {
+        case End::WalkAway:
+          game.platform.ClickAt(16, "Command3");
+          break;
+        case End::Wrong:
+          game.platform.ClickAt(16, Player::LabelOf(correct == 'A' ? 'B' : 'A'));
+          break;
+        case End::Win:
+        case End::QuitOnContinue:
+          game.platform.ClickAt(16, Player::LabelOf(correct));
+          break;
+      }
+    });
+    game.platform.ClickAt(45, c.button);
+    game.platform.ClickAt(46, "Label1");  // a new game from the menu
+    bool open = false;
+    game.platform.ProbeAt(54, [&] {
+      ASSERT_EQ(game.app.Screens().Front(), &game.app.Form6());
+      open = game.app.Form6().Command2.Enabled();
+    });
+    game.platform.ClickAt(54.5, "Command2");
+    game.platform.StopAt(56);
+    EXPECT_FALSE(game.StartAndRun());
+    EXPECT_EQ(open, c.leave_open) << static_cast<int>(c.end);
+    EXPECT_EQ(game.app.Screens().Front() == &game.app.Form1(), c.leave_open)
+        << static_cast<int>(c.end);
+    if (c.leave_open) {
+      EXPECT_EQ(game.sound.Log().back(), (Entry{54.5, "loop", "intro.wav"}));
+    }
+  }
+}
+
 TEST(ResultScreens, TheNameShownIsTheOneStoredWhenTheScreenComesUp) {
   struct Case {
     const char* stored;  // nullptr: no file

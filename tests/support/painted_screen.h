@@ -17,17 +17,19 @@
 namespace tallerion::testing {
 
 // A form painted at a window size as the game paints it, with the build's pictures, for
-// measures on the pixels a player sees.
+// measures on the pixels a player sees; in the high-contrast look when asked, and with one
+// control's text left out (bare) for measuring it against what lies under it.
 class PaintedScreen {
  public:
-  PaintedScreen(const Form& form, int width, int height)
+  PaintedScreen(const Form& form, int width, int height, bool high_contrast = false,
+                const Control* bare = nullptr)
       : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
         width_(width),
         height_(height),
         view_(Viewport::Fit(width, height)) {
     PictureCache pictures(std::filesystem::path(TALLERION_GAME_DIR) / "pictures");
     cairo_t* cr = cairo_create(surface_.get());
-    PaintForm(cr, form, width, height, pictures);
+    PaintForm(cr, form, width, height, pictures, true, high_contrast, bare);
     cairo_destroy(cr);
     cairo_surface_flush(surface_.get());
   }
@@ -73,6 +75,21 @@ class PaintedScreen {
       }
     }
     return differences;
+  }
+
+  // A fingerprint of every pixel's colour (64-bit FNV-1a over red, green and blue, row by row).
+  std::uint64_t Fingerprint() const {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        const Colour c = At(x, y);
+        for (const std::uint8_t byte : {c.r, c.g, c.b}) {
+          hash ^= byte;
+          hash *= 1099511628211ull;
+        }
+      }
+    }
+    return hash;
   }
 
   bool WritePng(const char* path) const {

@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsTheOptions) {
     CommandLine::Action action;
     bool window;
     bool read_aloud = false;
+    bool high_contrast = false;
   };
   const std::vector<Case> cases = {
       {{}, CommandLine::Action::Play, false},
@@ -32,12 +33,15 @@ TEST(CommandLine, ReadsTheOptions) {
       {{"--window", "--version"}, CommandLine::Action::Version, true},
       {{"--read-aloud"}, CommandLine::Action::Play, false, true},
       {{"--read-aloud", "--window"}, CommandLine::Action::Play, true, true},
+      {{"--high-contrast"}, CommandLine::Action::Play, false, false, true},
+      {{"--high-contrast", "--window"}, CommandLine::Action::Play, true, false, true},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.action, c.action) << c.arguments.size();
     EXPECT_EQ(line.window, c.window) << c.arguments.size();
     EXPECT_EQ(line.read_aloud, c.read_aloud) << c.arguments.size();
+    EXPECT_EQ(line.high_contrast, c.high_contrast) << c.arguments.size();
   }
 }
 
@@ -88,8 +92,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
 TEST(CommandLine, TheHelpListsEveryOptionItTakes) {
   const std::string help = HelpText();
   for (const char* option :
-       {"-h, --help", "--version", "--window", "--read-aloud", "--questions FILE",
-        "--check-questions FILE", "--export-questions FILE"}) {
+       {"-h, --help", "--version", "--window", "--high-contrast", "--read-aloud",
+        "--questions FILE", "--check-questions FILE", "--export-questions FILE"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string written = option;
     const std::string first = written.substr(0, written.find_first_of(", "));

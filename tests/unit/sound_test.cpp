@@ -3,14 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "media/device_retry.h"
+#include "media/gain_fade.h"
 #include "media/mixer_sound_output.h"
 #include "media/recording_sound_output.h"
 #include "media/sound.h"
@@ -202,6 +208,130 @@ TEST_F(MixerTest, NoSoundCardWritesNothingToStandardError) {
   std::ifstream in(said);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "");
+}
+
+// M on the real mixer: SDL's disk driver writes what the device would play to a file, and in
+// it the steady sample of -4303 fades to nought and back in small steps, with no jump.
+TEST_F(MixerTest, MuteFadesTheSoundOutAndInWithoutAJump) {
+  SetDriver("disk");
+  const std::filesystem::path out = dir.path() / "device.raw";
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  constexpr std::int16_t kLevel = -4303;
+  // A tenth of a second of the level, mono, played in a loop.
+  std::string wav = "RIFF";
+  const auto put32 = [&wav](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      wav.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  const auto put16 = [&wav](std::uint16_t v) {
+    wav.push_back(static_cast<char>(v & 0xFF));
+    wav.push_back(static_cast<char>(v >> 8));
+  };
+  constexpr std::uint32_t kSamples = 4410;
+  put32(36 + 2 * kSamples);
+  wav += "WAVEfmt ";
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(44100);
+  put32(88200);
+  put16(2);
+  put16(16);
+  wav += "data";
+  put32(2 * kSamples);
+  for (std::uint32_t i = 0; i < kSamples; ++i)
+    put16(static_cast<std::uint16_t>(kLevel));
+  dir.Put("level.wav", wav);
+  const auto written = [&out] {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(out, error);
+    return error ? std::uintmax_t{0} : size;
+  };
+  // Waits until the device has taken this many more bytes, for at most the test's deadline.
+  const auto wait_for = [&written](std::uintmax_t more) {
+    const std::uintmax_t until = written() + more;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (written() < until && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return written() >= until;
+  };
+  constexpr std::uintmax_t kQuarterSecond = 44100 / 4 * 4;  // stereo 16-bit frames
+  {
+    MixerSoundOutput mixer(dir.path());
+    ASSERT_TRUE(mixer.HasDevice()) << "SDL's disk driver";
+    ASSERT_TRUE(mixer.Play("level.wav", true));
+    ASSERT_TRUE(wait_for(kQuarterSecond));
+    mixer.SetMuted(true);
+    ASSERT_TRUE(wait_for(kQuarterSecond));
+    mixer.SetMuted(false);
+    ASSERT_TRUE(wait_for(kQuarterSecond));
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(out, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  // From the first full sample to the last: the sound's own start and end are not the mute's.
+  const auto first = std::find(samples.begin(), samples.end(), kLevel);
+  const auto last = std::find(samples.rbegin(), samples.rend(), kLevel);
+  ASSERT_NE(first, samples.end());
+  const std::size_t from = static_cast<std::size_t>(first - samples.begin());
+  const std::size_t to = samples.size() - static_cast<std::size_t>(last - samples.rbegin());
+  int steepest = 0;
+  std::size_t silent = 0;
+  for (std::size_t i = from + 2; i < to; ++i) {
+    steepest = std::max(steepest, std::abs(samples[i] - samples[i - 2]));
+    silent += samples[i] == 0 ? 1 : 0;
+  }
+  EXPECT_GT(silent, 44100u / 10) << "muted for a while";
+  // A fade over 10 ms moves about 10 at each frame; a cut would jump by 4303.
+  EXPECT_LE(steepest, 12);
+}
+
+}  // namespace
+}  // namespace tallerion
+
+namespace tallerion {
+namespace {
+
+// A steady sample of -4303 cut to nought at once. Muting and unmuting glide
+// over 10 ms instead, in equal steps, across buffers of any size.
+TEST(GainFade, MutingGlidesToSilenceAndBackWithoutAJump) {
+  constexpr int kRate = 44100;
+  constexpr int kChannels = 2;
+  constexpr std::int16_t kLevel = -4303;
+  constexpr int kFadeFrames = kRate / 100;
+  // The largest step a fade over 10 ms gives, with a sample of rounding.
+  const int largest = kLevel / -kFadeFrames + 2;
+  for (const std::size_t buffer : {std::size_t{64}, std::size_t{441}, std::size_t{2048}}) {
+    GainFade fade(kRate);
+    std::vector<std::int16_t> heard;
+    const auto play = [&](int buffers) {
+      for (int i = 0; i < buffers; ++i) {
+        std::vector<std::int16_t> samples(buffer * kChannels, kLevel);
+        fade.Apply(samples.data(), buffer, kChannels);
+        heard.insert(heard.end(), samples.begin(), samples.end());
+      }
+    };
+    play(2);
+    fade.SetAudible(false);
+    const std::size_t muted_at = heard.size() / kChannels;
+    play(std::max<int>(2, 2 * kFadeFrames / static_cast<int>(buffer) + 1));
+    EXPECT_TRUE(fade.Silent()) << buffer;
+    fade.SetAudible(true);
+    const std::size_t unmuted_at = heard.size() / kChannels;
+    play(std::max<int>(2, 2 * kFadeFrames / static_cast<int>(buffer) + 1));
+    int steepest = 0;
+    for (std::size_t i = kChannels; i < heard.size(); ++i)
+      steepest = std::max(steepest, std::abs(heard[i] - heard[i - kChannels]));
+    EXPECT_LE(steepest, largest) << buffer;
+    EXPECT_GT(steepest, 0) << buffer;
+    EXPECT_EQ(heard[muted_at * kChannels - 1], kLevel) << "full until the press";
+    EXPECT_EQ(heard[(muted_at + kFadeFrames) * kChannels], 0) << "silent 10 ms after it";
+    EXPECT_NE(heard[(muted_at + kFadeFrames / 2) * kChannels], 0) << "not silent at once";
+    EXPECT_EQ(heard[(unmuted_at + kFadeFrames) * kChannels], kLevel) << "whole again 10 ms on";
+    EXPECT_EQ(heard.back(), kLevel) << buffer;
+  }
 }
 
 }  // namespace
