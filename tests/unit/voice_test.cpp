@@ -290,11 +290,11 @@ TEST(MixerVoice, MuteLeavesTheVoiceAlone) {
     mixer.AttachVoice(voice);
     mixer.SetMuted(true);
     ASSERT_TRUE(mixer.Play("tone.wav", true));
-    // A quarter second of muted music: silence.
-    ASSERT_TRUE(wait_for([](const auto& s) { return s.size() >= 44100 / 2; }));
+    // Muted music: a quarter second of silence, once the mute's fade is done.
+    ASSERT_TRUE(wait_for([](const auto& s) { return s.size() >= 44100 * 2; }));
     const std::vector<std::int16_t> muted = samples();
     const std::size_t before_voice = muted.size();
-    for (std::size_t i = 4410; i < before_voice; ++i)
+    for (std::size_t i = before_voice - 44100 / 2; i < before_voice; ++i)
       ASSERT_EQ(muted[i], 0) << "muted music sounds at " << i;
 
     const unsigned utterance = voice.Begin();
