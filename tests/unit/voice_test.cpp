@@ -270,7 +270,8 @@ TEST(MixerVoice, MuteLeavesTheVoiceAlone) {
     std::ifstream in(played, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::int16_t> out(bytes.size() / 2);
-    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    if (!out.empty())
+      std::memcpy(out.data(), bytes.data(), out.size() * 2);
     return out;
   };
   // Waits for what the device played to pass the predicate, under one generous deadline.
