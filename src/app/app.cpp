@@ -13,6 +13,7 @@
 #include "screens/menu_question_set.h"
 #include "screens/name_entry.h"
 #include "screens/prize_screen.h"
+#include "screens/read_aloud.h"
 #include "screens/rules_first_page.h"
 #include "screens/rules_second_page.h"
 #include "screens/wrong_answer_screen.h"
@@ -32,6 +33,7 @@ App::App(Platform& platform, SoundOutput& sound_output, std::filesystem::path ga
   loop_.onNoChooser = [this] { screens::ChooserMissing(*this); };
   loop_.onWake = [this] { ShowPhonesJoined(); };
   screens::BindProgramKeys(*this);
+  screens::BindReadAloud(*this);
 }
 
 App::~App() = default;

@@ -6,6 +6,8 @@
 #include "app/random_source.h"
 #include "media/sound.h"
 #include "media/sound_output.h"
+#include "media/speech_output.h"
+#include "media/voice.h"
 #include "questions/question_set.h"
 #include "state/state_files.h"
 #include "toolkit/desktop.h"
@@ -59,6 +61,10 @@ class App {
 
   StateFiles& State() { return state_; }
   Sound& Audio() { return sound_; }
+  // The read-aloud voice: off, and silent, until the player turns it on.
+  Voice& ReadAloud() { return voice_; }
+  // The real synthesiser in the game, a recording one in tests.
+  void UseSpeechOutput(SpeechOutput& output) { voice_.UseOutput(output); }
   Desktop& Screens() { return desktop_; }
   EventLoop& Loop() { return loop_; }
   Platform& GetPlatform() { return platform_; }
@@ -89,6 +95,8 @@ class App {
   EventLoop loop_;
   StateFiles state_;
   Sound sound_;
+  SilentSpeechOutput silent_speech_;
+  Voice voice_{silent_speech_};
   ClockSeededRandom clock_random_;
   RandomSource* random_ = &clock_random_;
   QuestionSet questions_;

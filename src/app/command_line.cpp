@@ -67,6 +67,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     }
     if (argument == "--window") {
       line.window = true;
+    } else if (argument == "--read-aloud") {
+      line.read_aloud = true;
     } else if (argument == "--class-vote") {
       line.class_vote = "";
     } else if (argument.starts_with("--class-vote=")) {
@@ -100,6 +102,8 @@ std::string HelpText() {
       "                             network address) and PORT (8737 or the next free one)\n"
       "  --high-contrast            draw every text to stand out from its background;\n"
       "                             the H key turns this on and off while playing\n"
+      "  --read-aloud               read the screens aloud in Hungarian; O turns it\n"
+      "                             off and on, I repeats the question\n"
       "  --questions FILE           play the questions of FILE instead of the built-in ones\n"
       "  --check-questions FILE     check a question set, report its faults and exit\n"
       "  --export-questions FILE    write the built-in questions to FILE and exit; a name\n"

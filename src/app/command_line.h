@@ -13,6 +13,8 @@ struct CommandLine {
   Action action = Action::Play;
   // Start in a window rather than full screen.
   bool window = false;
+  // Start with the screens read aloud (the O key turns it off and on).
+  bool read_aloud = false;
   // Draw every text so that it stands out from what lies under it (the H key switches it).
   bool high_contrast = false;
   // The question set to play (--questions, or the only file named), to check, or to write the

@@ -17,7 +17,9 @@
 #include "app/program_exit.h"
 #include "app/question_set_report.h"
 #include "app/wayland_messages.h"
+#include "media/espeak_speech_output.h"
 #include "media/mixer_sound_output.h"
+#include "media/voice_stream.h"
 #include "questions/set_export.h"
 #include "screens/main_menu.h"
 #include "screens/menu_question_set.h"
@@ -159,7 +161,13 @@ int main(int argc, char** argv) {
         {std::move(first_frame.pictures), std::move(first_frame.fonts)}, !command_line.window,
         std::string("tallerion: ") + Tr("the connection to the display was lost."));
     platform.SetWindowIcon(pictures / "title-logo.svg");
+    // The voice's stream outlives the device that plays it.
+    VoiceStream voice(EspeakSpeechOutput::kRate);
     MixerSoundOutput sound(folders.data);
+    sound.AttachVoice(voice);
+    // The synthesiser and its voice are loaded whether or not the voice is on, so that O
+    // turns it on without a pause.
+    EspeakSpeechOutput speech(voice);
     // Made before the game and gone after it: however the game ends, the server stops with it.
     std::unique_ptr<classvote::VoteServer> class_vote;
     if (command_line.class_vote)
@@ -168,6 +176,8 @@ int main(int argc, char** argv) {
     if (class_vote)
       app.UseClassVote(*class_vote);
     app.Screens().SetHighContrast(command_line.high_contrast);
+    app.UseSpeechOutput(speech);
+    app.ReadAloud().SetOn(command_line.read_aloud);
     if (questions)
       app.UseQuestions(*questions);
     app.Start();

@@ -13,6 +13,7 @@
 #include "lifelines/lifeline_wait.h"
 #include "screens/class_vote_panel.h"
 #include "screens/game_screen.h"
+#include "screens/read_aloud.h"
 
 namespace tallerion::lifelines {
 
@@ -148,6 +149,7 @@ void DrawPoll(App& app) {
     for (std::size_t i = 0; i < bars.size(); ++i)
       captions[static_cast<std::size_t>(bars[i].option)]->SetCaption(texts[i]);
   }
+  screens::SayPollShares(app);
   app.Audio().PlayLoop("gond.wav");
 }
 

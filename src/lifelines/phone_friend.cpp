@@ -1,9 +1,12 @@
 #include "lifelines/phone_friend.h"
 
+#include <optional>
+
 #include "app/app.h"
 #include "lifelines/lifeline_tables.h"
 #include "lifelines/lifeline_wait.h"
 #include "screens/game_screen.h"
+#include "screens/read_aloud.h"
 
 namespace tallerion::lifelines {
 
@@ -41,8 +44,12 @@ void PhoneFriend(App& app) {
   form.LifelineLetter() = state.ReadStateFile("jovalasz.xxx").value_or(StateValue{});
   const auto correct = OptionOfLetter(form.LifelineLetter());
   const bool right = sure || DrawFriendsCall(app.Random()) <= 2;
+  std::optional<int> named;
   if (correct)
-    form.MarkOption(right ? *correct : FriendMisses(*correct), kFriendsChoice);
+    named = right ? *correct : FriendMisses(*correct);
+  if (named)
+    form.MarkOption(*named, kFriendsChoice);
+  screens::SayPhoneAnswer(app, named);
 
   // Guarded.
   state.DeleteStateFile("hoho2.hel");

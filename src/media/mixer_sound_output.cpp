@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <span>
 
 #include "media/alert_tone.h"
 #include "media/alsa_messages.h"
@@ -63,7 +64,27 @@ bool MixerSoundOutput::Open() {
   alert_.reset(Mix_LoadWAV_RW(
       SDL_RWFromConstMem(alert_wav_.data(), static_cast<int>(alert_wav_.size())), 1));
   SetMuted(muted_);
+  // The voice is mixed over the whole output, after the channel's volume and fade, as signed
+  // 16-bit samples, what the device was asked for.
+  rate_ = rate;
+  if (fade_)
+    Mix_RegisterEffect(MIX_CHANNEL_POST, MixVoice, nullptr, this);
   return true;
+}
+
+void MixerSoundOutput::AttachVoice(VoiceStream& voice) {
+  voice_ = &voice;
+}
+
+void MixerSoundOutput::MixVoice(int /*channel*/, void* stream, int bytes, void* self) {
+  // On the device's thread.
+  auto& output = *static_cast<MixerSoundOutput*>(self);
+  VoiceStream* voice = output.voice_;
+  if (voice == nullptr)
+    return;
+  const std::span<std::int16_t> frames(static_cast<std::int16_t*>(stream),
+                                       static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+  voice->MixInto(frames, output.output_channels_, output.rate_);
 }
 
 void MixerSoundOutput::Close() {
@@ -73,6 +94,7 @@ void MixerSoundOutput::Close() {
   Mix_HaltChannel(-1);
   chunks_.clear();
   alert_.reset();
+  Mix_UnregisterEffect(MIX_CHANNEL_POST, MixVoice);
   Mix_CloseAudio();
   open_ = false;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "media/device_retry.h"
 #include "media/gain_fade.h"
 #include "media/sound_output.h"
+#include "media/voice_stream.h"
 
 namespace tallerion {
 
@@ -37,6 +39,10 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   // The channel's sound fades to nought and back; what plays keeps playing.
   void SetMuted(bool muted) override;
 
+  // The read-aloud voice: mixed over everything the channel plays, after its volume, so mute
+  // never reaches it; while it speaks, the rest is held down.
+  void AttachVoice(VoiceStream& voice);
+
   bool HasDevice() const { return open_; }
   // How many times a device was opened in this run: once, plus once per comeback.
   int Openings() const { return openings_; }
@@ -49,6 +55,7 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   // Puts the fade on the channel's sound; the mixer drops it whenever the channel stops.
   void AttachFade();
   static void ApplyFade(int channel, void* stream, int length, void* self);
+  static void MixVoice(int channel, void* stream, int bytes, void* self);
 
   std::filesystem::path directory_;
   bool audio_started_ = false;
@@ -63,6 +70,9 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   // volume, at once.
   std::unique_ptr<GainFade> fade_;
   int output_channels_ = 2;
+  // Set from the game's thread, read on the device's.
+  std::atomic<VoiceStream*> voice_ = nullptr;
+  int rate_ = 0;
 };
 
 }  // namespace tallerion

@@ -6,6 +6,7 @@
 #include "questions/question_draw.h"
 #include "screens/game_screen.h"
 #include "screens/game_screen_layout.h"
+#include "screens/read_aloud.h"
 
 namespace tallerion {
 
@@ -70,6 +71,7 @@ void AskLevel(App& app, int level) {
   if (!app.State().WriteStateFile("jovalasz.xxx", question.correct))
     return;  // the next-question command's guard ends the question here
   SetRevealColour(form);
+  screens::SayQuestion(app);
   AnimateQuestionMarks(app);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/answer_evaluation.h"
 
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -8,6 +9,7 @@
 #include "screens/prize_ladder.h"
 #include "screens/prize_screen.h"
 #include "screens/progress_count.h"
+#include "screens/read_aloud.h"
 #include "screens/wrong_answer_screen.h"
 
 namespace tallerion::screens {
@@ -92,8 +94,12 @@ void EvaluateAnswer(App& app, char letter) {
   const StateFiles& state = app.State();
   const std::string correct = state.ReadStateFile("jovalasz.xxx").value_or(StateValue{}).AsText();
   state.DeleteStateFile("jovalasz.xxx");
-  if (correct == "A" || correct == "B" || correct == "C" || correct == "D")
-    form.MarkOption(correct[0] - 'A', kCorrect);
+  std::optional<int> correct_option;
+  if (correct == "A" || correct == "B" || correct == "C" || correct == "D") {
+    correct_option = correct[0] - 'A';
+    form.MarkOption(*correct_option, kCorrect);
+  }
+  SayAnswerResult(app, correct == std::string(1, letter), correct_option);
 
   if (correct == std::string(1, letter)) {
     RightAnswer(app, form);

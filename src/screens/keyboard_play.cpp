@@ -6,6 +6,7 @@
 #include "screens/main_menu.h"
 #include "screens/name_entry.h"
 #include "screens/prize_screen.h"
+#include "screens/read_aloud.h"
 #include "screens/rules_first_page.h"
 #include "screens/rules_second_page.h"
 #include "screens/wrong_answer_screen.h"
@@ -118,6 +119,11 @@ void BindProgramKeys(App& app) {
     const bool plain = !event.modifiers.ctrl && !event.modifiers.alt;
     if (event.key == Key::M && plain && !event.repeat)
       app.Audio().ToggleMute();
+    // "olvas" and "ismétel": the voice on and off, the question again.
+    if (event.key == Key::O && plain && !event.repeat)
+      app.ReadAloud().Toggle();
+    if (event.key == Key::I && plain && !event.repeat)
+      SayQuestion(app);
     if (event.key == Key::H && plain && !event.repeat)
       app.Screens().SetHighContrast(!app.Screens().HighContrast());
   };

@@ -27,7 +27,8 @@ void BindKeys(Form7& continue_screen);
 void BindKeys(Form8& prize_screen);
 void BindKeys(Form9& wrong_answer_screen);
 
-// The keys of the whole program: M turns the sound off and on again for the rest of the run.
+// The keys of the whole program: M turns the sound off and on again for the rest of the run,
+// O the read-aloud voice, and I says the question again.
 void BindProgramKeys(App& app);
 
 }  // namespace tallerion::screens

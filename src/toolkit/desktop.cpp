@@ -31,23 +31,38 @@ void Deliver(Form& form, Control* hit, Handler Control::*control_event, Handler 
 
 void Desktop::Register(Form& form) {
   form.desktop_ = this;
+  form.keys_.reached = [this, &form](Control& entry) {
+    if (onHighlight)
+      onHighlight(form, entry);
+  };
   if (std::find(forms_.begin(), forms_.end(), &form) == forms_.end()) {
     forms_.insert(forms_.begin(), &form);
   }
 }
 
+template <class Change>
+void Desktop::Restacking(Change change) {
+  const Form* before = Front();
+  change();
+  Form* after = Front();
+  if (after != before && onFrontChanged)
+    onFrontChanged(after);
+}
+
 void Desktop::Show(Form& form) {
   Register(form);
-  forms_.erase(std::find(forms_.begin(), forms_.end(), &form));
-  forms_.push_back(&form);
-  form.visible_ = true;
+  Restacking([&] {
+    forms_.erase(std::find(forms_.begin(), forms_.end(), &form));
+    forms_.push_back(&form);
+    form.visible_ = true;
+  });
   Invalidate();
 }
 
 void Desktop::Hide(Form& form) {
   if (!form.visible_)
     return;
-  form.visible_ = false;
+  Restacking([&] { form.visible_ = false; });
   Invalidate();
 }
 
@@ -74,8 +89,11 @@ void Desktop::Dispatch(const InputEvent& event) {
     return;
   }
   if (event.type == Type::TextInput) {
-    if (TextBox* box = FocusedTextBox())
+    if (TextBox* box = FocusedTextBox()) {
       box->Insert(event.text);
+      if (onTyped)
+        onTyped(event.text);
+    }
     return;
   }
   if (event.type != Type::MouseDown && event.type != Type::MouseUp &&

@@ -44,6 +44,11 @@ class Desktop {
   bool Activate(Control& control);
   // Keys that neither the front form nor its text box take: the program's own (mute).
   std::function<void(const InputEvent&)> onKey;
+  // For the read-aloud voice: the keyboard's highlight reached an entry of a form; another
+  // form came to the front (nullptr: none); text went into the front form's text box.
+  std::function<void(Form& form, Control& entry)> onHighlight;
+  std::function<void(Form* front)> onFrontChanged;
+  std::function<void(const std::string& text)> onTyped;
 
   // The text box that gets the keyboard now, if the front form takes input and has one.
   TextBox* FocusedTextBox() const;
@@ -54,6 +59,10 @@ class Desktop {
   // A key for the front form's highlight and keys; false if the form does not take it.
   bool DispatchFormKey(Form& form, const InputEvent& event);
   void DispatchKey(Form& form, const InputEvent& event);
+
+  // Runs a change of the stack and tells whether it brought another form to the front.
+  template <class Change>
+  void Restacking(Change change);
 
   std::vector<Form*> forms_;  // back to front
   std::uint64_t revision_ = 1;

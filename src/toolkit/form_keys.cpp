@@ -51,6 +51,8 @@ void FormKeys::Move(Control* entry) {
   });
   if (look)
     look(entry);
+  if (reached)
+    reached(*entry);
 }
 
 Rect FormKeys::OutlineBox(const Control& entry) const {

@@ -28,6 +28,9 @@ class FormKeys {
   // its highlight is then always shown. Other forms get an outline from the renderer, shown once
   // keys have moved the highlight and hidden again by a mouse press.
   std::function<void(Control* entry)> look;
+  // Told each time keys (or anything that steps the highlight) bring it to an entry, even the
+  // one it was on: the voice reads the entry out.
+  std::function<void(Control& entry)> reached;
   // Told whenever the outline moves, appears or goes, so the form is painted again.
   std::function<void()> outlineChanged;
 
@@ -35,6 +38,8 @@ class FormKeys {
   bool HasEntries() const { return !entries_.empty(); }
   Control* Bound(Key key) const;
   Control* Default() const { return default_; }
+  // Whether the control is an entry, or stands for one.
+  bool IsEntry(const Control& control) const { return EntryFor(&control) != nullptr; }
 
   // The highlighted entry, shown or not.
   Control* Highlight() const { return highlight_; }

@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsTheOptions) {
     std::vector<const char*> arguments;
     CommandLine::Action action;
     bool window;
+    bool read_aloud = false;
     bool high_contrast = false;
   };
   const std::vector<Case> cases = {
@@ -30,13 +31,16 @@ TEST(CommandLine, ReadsTheOptions) {
       // Help wins over whatever follows it, as the player asked for it first.
       {{"--help", "--bogus"}, CommandLine::Action::Help, false},
       {{"--window", "--version"}, CommandLine::Action::Version, true},
-      {{"--high-contrast"}, CommandLine::Action::Play, false, true},
-      {{"--high-contrast", "--window"}, CommandLine::Action::Play, true, true},
+      {{"--read-aloud"}, CommandLine::Action::Play, false, true},
+      {{"--read-aloud", "--window"}, CommandLine::Action::Play, true, true},
+      {{"--high-contrast"}, CommandLine::Action::Play, false, false, true},
+      {{"--high-contrast", "--window"}, CommandLine::Action::Play, true, false, true},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.action, c.action) << c.arguments.size();
     EXPECT_EQ(line.window, c.window) << c.arguments.size();
+    EXPECT_EQ(line.read_aloud, c.read_aloud) << c.arguments.size();
     EXPECT_EQ(line.high_contrast, c.high_contrast) << c.arguments.size();
   }
 }
@@ -88,8 +92,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLine) {
 TEST(CommandLine, TheHelpListsEveryOptionItTakes) {
   const std::string help = HelpText();
   for (const char* option :
-       {"-h, --help", "--version", "--window", "--high-contrast", "--questions FILE",
-        "--check-questions FILE", "--export-questions FILE"}) {
+       {"-h, --help", "--version", "--window", "--high-contrast", "--read-aloud",
+        "--questions FILE", "--check-questions FILE", "--export-questions FILE"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string written = option;
     const std::string first = written.substr(0, written.find_first_of(", "));
