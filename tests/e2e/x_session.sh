@@ -61,11 +61,23 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | gr
 # Openbox on the test's display, as a desktop has a window manager: it frames the game's window
 # and places it. Returns once it manages the screen.
 start_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  local log
+  log="$(mktemp)"
+  CLEANUP_DIRS+=("$log")
+  openbox --sm-disable >"$log" 2>&1 &
   WM_PID=$!
-  wait_until window_manager_running ||
-    { echo "the window manager did not start in $(waited) s" >&2; return 1; }
+  wait_until window_manager_up || true
+  window_manager_running && return 0
+  local status=running
+  if ! job_running "$WM_PID"; then
+    status=0
+    wait "$WM_PID" || status=$?
+  fi
+  echo "the window manager did not start in $(waited) s (status $status): $(cat "$log")" >&2
+  return 1
 }
+# Until the window manager manages the screen; an ended one ends the wait at once.
+window_manager_up() { window_manager_running || ! job_running "$WM_PID"; }
 
 # True while PID is a process this shell started and that has not ended. Once a process has
 # ended, the system hands its id to the next process started anywhere; on a busy machine that
