@@ -27,7 +27,10 @@ start_xvfb() {
   local fifo
   fifo="$(mktemp -u)"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # -noreset: by default the server starts over when its last client leaves, and the first to
+  # leave is the key mapping below. Starting over undoes the mapping, and a game that connects
+  # meanwhile can be dropped with the old generation's clients ("no display found").
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   local number
   read -r -t $((E2E_DEADLINE - SECONDS)) number <"$fifo" || {
