@@ -126,6 +126,9 @@ void SdlPlatform::Release() {
   // A joinable thread must not outlive the platform.
   if (prewarm_.joinable())
     prewarm_.join();
+  // Nor may the fonts' warm-up outlive it: a game that cannot draw ends at once, and exit would
+  // free the shaper's tables under it.
+  AwaitFontWarmUp();
   canvas_.reset();
   // A window destroyed from outside is left as it is: SDL would wait for ever for the news that
   // it was hidden. What SDL holds for it stays reachable, and the process is ending.
@@ -425,6 +428,9 @@ void SdlPlatform::Present(const Desktop& desktop) {
   // The warm-up owns the picture cache and text layout until here.
   if (prewarm_.joinable())
     prewarm_.join();
+  // Nor may the fonts' warm-up outlive it: a game that cannot draw ends at once, and exit would
+  // free the shaper's tables under it.
+  AwaitFontWarmUp();
   // A screen no longer in front gives its full-screen rasters back before the next one's come.
   if (front != painted_front_)
     pictures_.ReleaseLarge();

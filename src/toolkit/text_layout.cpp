@@ -41,7 +41,9 @@ WarmUpGate& Gate() {
   return gate;
 }
 
-void AwaitWarmUp() {
+}  // namespace
+
+void AwaitFontWarmUp() {
   WarmUpGate& gate = Gate();
   std::shared_future<void> done;
   {
@@ -53,11 +55,13 @@ void AwaitWarmUp() {
   done.wait();
 }
 
+namespace {
+
 // One context for all layout work: identity transform (1 unit = 1 twip), no hinting. Its font
 // map is its own rather than Pango's per-thread default, so fonts loaded by a warm-up on another
 // thread serve the main thread afterwards.
 PangoContext* TwipsContext() {
-  AwaitWarmUp();
+  AwaitFontWarmUp();
   static const std::unique_ptr<PangoFontMap, GObjectDeleter> map(pango_cairo_font_map_new());
   static const std::unique_ptr<PangoContext, GObjectDeleter> context = [] {
     std::unique_ptr<PangoContext, GObjectDeleter> ctx(pango_font_map_create_context(map.get()));

@@ -42,4 +42,9 @@ int MeasureTextWidth(const Font& font, std::string_view text);
 // layout on any other thread waits for it.
 void WarmUpFonts(std::vector<Font> fonts);
 
+// Returns once a warm-up begun by WarmUpFonts has finished (at once if none was). A program
+// that ends must call it first: exit frees the text shaper's tables while the warm-up may
+// still be reading them.
+void AwaitFontWarmUp();
+
 }  // namespace tallerion
