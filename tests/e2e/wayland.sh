@@ -14,7 +14,8 @@ source "$here/game_driver.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 copy_game "$game_dir"
-start_xvfb 1280x720
+# A strip below Weston's output, for its pointer to leave by (weston_pointer_to).
+start_xvfb 1280x760
 start_weston 1280x720
 # The Wayland stack under the game (SDL's Wayland driver, libdecor and its plugin, Mesa's GL that
 # presents the window) keeps memory to the end, partly in modules already unloaded then, which
@@ -44,7 +45,7 @@ read -r r g b < <(mean_rgb "$work/menu.png" 20 300 100 100)
 
 # "Új játék" turns light blue under the pointer once the game takes pointer input; then a click
 # on it brings the game screen up with its next-question button enabled.
-xdotool mousemove "$(px 4807)" "$(py 2527)"
+weston_pointer_to "$(px 4807)" "$(py 2527)"
 wait_for_box "$work/hover.png" 580 238 120 26 'b - r > 50' || fail "Új játék did not take the hover"
 xdotool click 1
 next_ready "$work/game.png" || fail "a click on Új játék started no game"
@@ -62,7 +63,8 @@ title_end=$(convert "$work/window.png" -crop "1280x1+0+$row" +repage txt:- |
     if (last != "" && $1 - last > 40) done = 1; else last = $1
   } END { print last }')
 [[ -n "$title_end" ]] || fail "the window has no title bar"
-xdotool mousemove $((title_end - 15)) "$row" click 1
+weston_pointer_to $((title_end - 15)) "$row"
+xdotool click 1
 
 wait_for_game_end || fail "the close button did not end the game"
 status=$GAME_STATUS

@@ -45,9 +45,10 @@ start_xvfb() {
 # The letters typed into games: Hungarian names in capitals and small letters.
 TYPED_LETTERS='ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÁÉÍÓÖŐÚÜŰ áéíóöőúüű 0123456789.-'
 
-# Weston with its x11 back end, its output a window filling the Xvfb: a Wayland desktop inside
-# the test's own X display. Sets WAYLAND_DISPLAY (and a private XDG_RUNTIME_DIR for its socket).
-# Usage: start_weston WIDTHxHEIGHT
+# Weston with its x11 back end, its output a window at the top left of the Xvfb: a Wayland
+# desktop inside the test's own X display. The Xvfb is to be taller than the output, by the
+# strip that weston_pointer_to needs. Sets WAYLAND_DISPLAY (and a private XDG_RUNTIME_DIR for
+# its socket). Usage: start_weston WIDTHxHEIGHT
 start_weston() {
   XDG_RUNTIME_DIR="$(mktemp -d)"
   export XDG_RUNTIME_DIR
@@ -58,6 +59,18 @@ start_weston() {
   wait_until test -S "$XDG_RUNTIME_DIR/wayland-test" ||
     { echo "Weston did not start in $(waited) s" >&2; return 1; }
   export WAYLAND_DISPLAY=wayland-test
+  WESTON_HEIGHT="${1#*x}"
+}
+
+# Puts Weston's pointer at X Y of its output. Its x11 back end takes an absolute place only as
+# the X pointer enters its window, and moves its own pointer by the difference between X's motion
+# events from then on; where that first entry came while its output was still being set up, the
+# two pointers part for good (Weston's stayed in its corner while X's was in the middle), and
+# every later move lands in the wrong place. Leaving the window below its bottom and coming back
+# in gives Weston the place itself, whatever it thought before.
+weston_pointer_to() {
+  xdotool mousemove 0 $((WESTON_HEIGHT + 10))
+  xdotool mousemove "$1" "$2"
 }
 
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
