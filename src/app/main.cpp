@@ -169,9 +169,9 @@ int main(int argc, char** argv) {
     // turns it on without a pause.
     EspeakSpeechOutput speech(voice);
     // Made before the game and gone after it: however the game ends, the server stops with it.
-    std::unique_ptr<classvote::VoteServer> class_vote;
+    std::unique_ptr<classvote::ClassRoom> class_vote;
     if (command_line.class_vote)
-      class_vote = StartClassVote(*command_line.class_vote, platform);
+      class_vote = StartClassVote(*command_line.class_vote, program, platform);
     App app(platform, sound, folders.state);
     if (class_vote)
       app.UseClassVote(*class_vote);

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "questions/csv_grid.h"
+#include "questions/workbook_libraries.h"
 #include "questions/workbook_reader.h"
 
 namespace tallerion {
@@ -36,12 +37,16 @@ Kind KindOf(WorkbookProblem problem) {
     case WorkbookProblem::SheetTooLarge:
       return Kind::SheetTooLarge;
     case WorkbookProblem::NotText:
+    case WorkbookProblem::NoReader:
       break;
   }
   return Kind::NotText;
 }
 
 SetFault WorkbookFault(WorkbookProblem problem) {
+  // The file is not at fault: the system's reason is all there is to say.
+  if (problem == WorkbookProblem::NoReader)
+    return {.kind = Kind::Unreadable, .values = {LibraryError()}};
   SetFault fault{.kind = KindOf(problem)};
   if (problem == WorkbookProblem::PartTooLarge)
     fault.values = {std::to_string(kMaxWorkbookPartBytes >> 20)};

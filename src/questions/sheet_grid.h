@@ -26,7 +26,8 @@ enum class WorkbookProblem {
   PartTooLarge,   // a part that unpacks past kMaxWorkbookPartBytes
   Declarations,   // XML with a document type or entities, which no spreadsheet writes
   SheetTooLarge,  // the first sheet holds more than kMaxSheetCells cells
-  NotText         // neither a workbook nor text
+  NotText,        // neither a workbook nor text
+  NoReader        // the zip library cannot be opened (a broken installation)
 };
 
 // The first sheet of a workbook, or why there is none.

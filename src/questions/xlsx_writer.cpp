@@ -1,6 +1,6 @@
 #include "questions/xlsx_writer.h"
 
-#include <xlsxwriter.h>
+#include "questions/workbook_libraries.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -18,7 +18,8 @@ constexpr lxw_row_t kLastRow = 1048575;
 constexpr std::array<double, 7> kWidths{7, 70, 28, 28, 28, 28, 8};
 
 struct WorkbookCloser {
-  void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+  // A workbook exists only once the library is open.
+  void operator()(lxw_workbook* workbook) const { OpenXlsxLibrary()->close_workbook(workbook); }
 };
 
 // A check over the column below the header. libxlsxwriter copies every text it is given.
@@ -43,7 +44,7 @@ struct Check {
       list.push_back(nullptr);
       rule.value_list = list.data();
     }
-    return worksheet_data_validation_range(sheet, 1, column, kLastRow, column, &rule);
+    return OpenXlsxLibrary()->data_validation_range(sheet, 1, column, kLastRow, column, &rule);
   }
 };
 
@@ -66,26 +67,29 @@ std::vector<QuestionRow> QuestionRows(const QuestionSet& set) {
 std::optional<std::string> WriteQuestionWorkbook(const std::filesystem::path& path,
                                                  const std::vector<QuestionRow>& rows,
                                                  const WorkbookLimits& limits) {
-  std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(path.c_str()));
+  const XlsxLibrary* x = OpenXlsxLibrary();
+  if (x == nullptr)
+    return LibraryError();
+  std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(x->new_workbook(path.c_str()));
   if (!workbook)
-    return std::string(lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE));
+    return std::string(x->strerror(LXW_ERROR_CREATING_XLSX_FILE));
   // A build that asks for reproducible files names their time; otherwise it is now.
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
     lxw_doc_properties properties{};
     properties.created = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-    workbook_set_properties(workbook.get(), &properties);
+    x->set_properties(workbook.get(), &properties);
   }
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Kérdések");
-  lxw_format* text = workbook_add_format(workbook.get());
-  lxw_format* header = workbook_add_format(workbook.get());
+  lxw_worksheet* sheet = x->add_worksheet(workbook.get(), "Kérdések");
+  lxw_format* text = x->add_format(workbook.get());
+  lxw_format* header = x->add_format(workbook.get());
   if (sheet == nullptr || text == nullptr || header == nullptr)
-    return std::string(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
+    return std::string(x->strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
   // "@" is the text format: what is typed into a new row stays the text typed.
-  format_set_num_format(text, "@");
-  format_set_text_wrap(text);
-  format_set_align(text, LXW_ALIGN_VERTICAL_TOP);
-  format_set_num_format(header, "@");
-  format_set_bold(header);
+  x->set_num_format(text, "@");
+  x->set_text_wrap(text);
+  x->set_align(text, LXW_ALIGN_VERTICAL_TOP);
+  x->set_num_format(header, "@");
+  x->set_bold(header);
 
   lxw_error error = LXW_NO_ERROR;
   const auto keep = [&error](lxw_error step) {
@@ -93,16 +97,16 @@ std::optional<std::string> WriteQuestionWorkbook(const std::filesystem::path& pa
       error = step;
   };
   for (lxw_col_t column = 0; column < kHeader.size(); ++column) {
-    keep(worksheet_set_column(sheet, column, column, kWidths[column], text));
-    keep(worksheet_write_string(sheet, 0, column, std::string(kHeader[column]).c_str(), header));
+    keep(x->set_column(sheet, column, column, kWidths[column], text));
+    keep(x->write_string(sheet, 0, column, std::string(kHeader[column]).c_str(), header));
   }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (lxw_col_t column = 0; column < kHeader.size(); ++column) {
-      keep(worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), column,
-                                  rows[r][column].c_str(), text));
+      keep(x->write_string(sheet, static_cast<lxw_row_t>(r + 1), column, rows[r][column].c_str(),
+                           text));
     }
   }
-  worksheet_freeze_panes(sheet, 1, 0);
+  x->freeze_panes(sheet, 1, 0);
 
   Check level("szint", "A szint egy egész szám 1 és 15 között.");
   level.rule.validate = LXW_VALIDATION_TYPE_LIST;
@@ -128,10 +132,10 @@ std::optional<std::string> WriteQuestionWorkbook(const std::filesystem::path& pa
   for (lxw_col_t column = 2; column <= 5; ++column)
     length(column, limits.option, std::string(kHeader[column]) + " válasz");
 
-  const lxw_error closed = workbook_close(workbook.release());
+  const lxw_error closed = x->close_workbook(workbook.release());
   keep(closed);
   if (error != LXW_NO_ERROR)
-    return std::string(lxw_strerror(error));
+    return std::string(x->strerror(error));
   return std::nullopt;
 }
 

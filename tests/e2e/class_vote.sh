@@ -104,5 +104,20 @@ wait_for_game_end 30 || fail "the game did not end on SIGTERM"
 ((GAME_STATUS == 0)) || fail "the game ended with status $GAME_STATUS on SIGTERM"
 port_closed() { ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 port_closed || fail "port $port is still open after the game ended"
+
+# Without the server's module the game says so in one line and plays on with the built-in poll.
+rm "$work/class-vote.so"
+(cd "$work" && exec ./tallerion --class-vote=127.0.0.1:0) >"$work/stdout.txt" 2>"$GAME_STDERR" &
+GAME_PID=$!
+wait_for_window || fail "no game window without the module"
+said() { [[ -n "$(game_errors)" ]]; }
+wait_until said || fail "nothing said without the module"
+errors="$(game_errors)"
+[[ "$errors" == "tallerion: class vote: its module cannot be loaded ("*"class-vote.so); the audience poll stays the built-in one" &&
+   $(wc -l <<<"$errors") -eq 1 ]] || fail "without the module the game said: $errors"
+[[ ! -s "$work/stdout.txt" ]] || fail "a class vote without its module: $(cat "$work/stdout.txt")"
+stop_job "$GAME_PID" TERM
+wait_for_game_end 30 || fail "the game did not end on SIGTERM"
+
 [[ -n "${KEEP_SHOTS:-}" ]] && cp "$work"/*.png "$KEEP_SHOTS"/
-echo "ten phones joined, Chromium voted through its buttons, the chart showed 70 and 30, the port closed"
+echo "ten phones joined, Chromium voted through its buttons, the chart showed 70 and 30, the port closed; without the module, one line"

@@ -39,6 +39,8 @@ id=hu.tallerion.Tallerion
 (( $(ls "$plain/usr/share/tallerion"/*.wav | wc -l) == 14 )) ||
   fail "not the 14 WAV files in share/tallerion"
 [[ -f "$plain/usr/share/tallerion/pictures/title-logo.svg" ]] || fail "no pictures in share/tallerion"
+[[ -n "$(find "$plain/usr/lib" -path '*/tallerion/class-vote.so')" ]] ||
+  fail "no class vote module in lib/tallerion"
 for sample in minta-kerdesek.csv minta-kerdesek.xlsx; do
   [[ -f "$plain/usr/share/tallerion/$sample" ]] || fail "no sample question set $sample in share/tallerion"
 done
@@ -150,10 +152,16 @@ mkdir -p "$work/cwd" "$work/home"
 state="$work/state/tallerion"
 start_xvfb 1280x720
 GAME_STDERR="$work/stderr.txt"
-(cd "$work/cwd" && exec env XDG_STATE_HOME="$work/state" HOME="$work/home" "$program") \
-  2>"$GAME_STDERR" &
+# With the class vote, whose server is a module the installed program finds in its library
+# folder.
+(cd "$work/cwd" &&
+  exec env XDG_STATE_HOME="$work/state" HOME="$work/home" "$program" --class-vote=127.0.0.1:0) \
+  >"$work/stdout.txt" 2>"$GAME_STDERR" &
 GAME_PID=$!
 wait_for_window || fail "no game window"
+class_vote_line() { grep -q '^Class vote: http://127\.0\.0\.1:' "$work/stdout.txt"; }
+wait_until class_vote_line ||
+  fail "no class vote from the installed module: $(cat "$work/stdout.txt" "$GAME_STDERR")"
 [[ -d "$state" ]] || fail "the state folder was not created"
 window="$(xdotool search --onlyvisible --name '^Tallerion$' | head -1)"
 has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
