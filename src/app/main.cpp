@@ -165,8 +165,8 @@ int main(int argc, char** argv) {
     VoiceStream voice(EspeakSpeechOutput::kRate);
     MixerSoundOutput sound(folders.data);
     sound.AttachVoice(voice);
-    // The synthesiser and its voice are loaded whether or not the voice is on, so that O
-    // turns it on without a pause.
+    // The synthesiser and its voice are loaded with the first text said: O turning the voice on
+    // waits for them once, some milliseconds.
     EspeakSpeechOutput speech(voice);
     // Made before the game and gone after it: however the game ends, the server stops with it.
     std::unique_ptr<classvote::ClassRoom> class_vote;

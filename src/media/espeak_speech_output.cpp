@@ -1,5 +1,6 @@
 #include "media/espeak_speech_output.h"
 
+#include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <clocale>
@@ -10,6 +11,22 @@ namespace tallerion {
 
 namespace {
 
+// The functions of libespeak-ng the voice uses. The library is opened the first time a text is
+// to be said rather than linked: a game nobody asked to read aloud never maps it, nor the
+// Hungarian dictionary and voice it loads at its start.
+struct Functions {
+  decltype(&espeak_Initialize) initialize = nullptr;
+  decltype(&espeak_SetSynthCallback) set_synth_callback = nullptr;
+  decltype(&espeak_SetVoiceByName) set_voice_by_name = nullptr;
+  decltype(&espeak_Synth) synth = nullptr;
+};
+
+template <class F>
+bool Find(void* library, const char* name, F& to) {
+  to = reinterpret_cast<F>(dlsym(library, name));
+  return to != nullptr;
+}
+
 // espeak-ng keeps one synthesiser for the whole process, and ending it and starting it again
 // can hang: it is started the first time a voice is asked for and left running to the end of
 // the process. Only one thread at a time may use it.
@@ -17,6 +34,7 @@ struct Library {
   std::mutex mutex;
   bool started = false;
   int rate = 0;
+  Functions call;
 };
 
 Library& TheLibrary() {
@@ -30,36 +48,56 @@ struct Utterance {
   unsigned number;
 };
 
+// Opens the library; never closed, as the synthesiser it starts runs to the end.
+bool Open(Functions& call) {
+  void* library = dlopen(TALLERION_ESPEAK_SONAME, RTLD_NOW | RTLD_LOCAL);
+  return library != nullptr && Find(library, "espeak_Initialize", call.initialize) &&
+         Find(library, "espeak_SetSynthCallback", call.set_synth_callback) &&
+         Find(library, "espeak_SetVoiceByName", call.set_voice_by_name) &&
+         Find(library, "espeak_Synth", call.synth);
+}
+
 // Starts the library once per process and chooses the voice; whether the voice is there.
 bool StartVoice(const std::string& voice) {
   Library& library = TheLibrary();
   const std::lock_guard lock(library.mutex);
   if (!library.started) {
     library.started = true;
+    if (!Open(library.call))
+      return false;
     // espeak-ng sets the character type to UTF-8 for the whole process, under the window's
     // keyboard, which was opened under "C" on purpose (see main): it gets back what it had.
     // Its Hungarian is the same under either.
     const std::string character_type = std::setlocale(LC_CTYPE, nullptr);
     library.rate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
+        library.call.initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
     std::setlocale(LC_CTYPE, character_type.c_str());
     if (library.rate > 0) {
-      espeak_SetSynthCallback([](short* samples, int count, espeak_EVENT* events) {
+      library.call.set_synth_callback([](short* samples, int count, espeak_EVENT* events) {
         return EspeakSpeechOutput::OnSamples(samples, count, events);
       });
     }
   }
-  return library.rate == EspeakSpeechOutput::kRate && espeak_SetVoiceByName(voice.c_str()) == EE_OK;
+  return library.rate == EspeakSpeechOutput::kRate &&
+         library.call.set_voice_by_name(voice.c_str()) == EE_OK;
 }
 
 }  // namespace
 
-EspeakSpeechOutput::EspeakSpeechOutput(VoiceStream& stream, const std::string& voice)
-    : stream_(stream), loaded_(StartVoice(voice)) {
-  worker_ = std::thread([this] { Run(); });
+EspeakSpeechOutput::EspeakSpeechOutput(VoiceStream& stream, std::string voice)
+    : stream_(stream), voice_(std::move(voice)) {}
+
+bool EspeakSpeechOutput::Ready() {
+  if (!worker_.joinable()) {
+    loaded_ = StartVoice(voice_);
+    worker_ = std::thread([this] { Run(); });
+  }
+  return loaded_;
 }
 
 EspeakSpeechOutput::~EspeakSpeechOutput() {
+  if (!worker_.joinable())
+    return;
   {
     const std::lock_guard lock(mutex_);
     quit_ = true;
@@ -72,6 +110,7 @@ EspeakSpeechOutput::~EspeakSpeechOutput() {
 }
 
 void EspeakSpeechOutput::Say(std::string text) {
+  Ready();
   {
     const std::lock_guard lock(mutex_);
     next_ = std::move(text);
@@ -115,8 +154,8 @@ void EspeakSpeechOutput::Run() {
     }
     if (loaded_) {
       const std::lock_guard lock(library.mutex);
-      espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                   &utterance);
+      library.call.synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                         nullptr, &utterance);
     }
     stream_.Finish(utterance.number);
   }

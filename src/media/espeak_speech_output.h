@@ -13,15 +13,16 @@ namespace tallerion {
 
 // espeak-ng's Hungarian voice, synthesised in the game on a thread of its own: Say only hands
 // the text over and returns, and the samples reach the stream a tenth of a second at a time,
-// so the voice starts before a long text is done and the game loop never waits for it. Without
-// the synthesiser or its voice, everything is accepted and nothing sounds.
+// so the voice starts before a long text is done and the game loop never waits for it. The
+// synthesiser is started with the first text, not before: a game nobody asked to read aloud
+// neither maps it nor holds its dictionary. Without the synthesiser or its voice, everything is
+// accepted and nothing sounds.
 class EspeakSpeechOutput : public SpeechOutput {
  public:
   // espeak-ng speaks at this rate whatever the device's.
   static constexpr int kRate = 22050;
 
-  // Starts the synthesiser and loads the voice before it returns (a few milliseconds, once).
-  explicit EspeakSpeechOutput(VoiceStream& stream, const std::string& voice = "hu");
+  explicit EspeakSpeechOutput(VoiceStream& stream, std::string voice = "hu");
   ~EspeakSpeechOutput() override;
   EspeakSpeechOutput(const EspeakSpeechOutput&) = delete;
   EspeakSpeechOutput& operator=(const EspeakSpeechOutput&) = delete;
@@ -29,8 +30,9 @@ class EspeakSpeechOutput : public SpeechOutput {
   void Say(std::string text) override;
   void Stop() override;
 
-  // Whether the synthesiser and its voice loaded.
-  bool Ready() const { return loaded_; }
+  // Starts the synthesiser and loads the voice if they are not yet (some milliseconds, once, on
+  // the calling thread); whether they loaded.
+  bool Ready();
 
   // Where espeak-ng hands each buffer of samples; not for the game.
   static int OnSamples(short* samples, int count, void* events);
@@ -44,7 +46,8 @@ class EspeakSpeechOutput : public SpeechOutput {
   std::optional<std::string> next_;
   unsigned next_utterance_ = 0;
   bool quit_ = false;
-  const bool loaded_;
+  const std::string voice_;
+  bool loaded_ = false;
   std::thread worker_;
 };
 

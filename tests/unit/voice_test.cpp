@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -181,6 +182,28 @@ TEST(VoiceStream, ACutOffUtteranceFallsSilentAtOnceAndTakesNoMoreSamples) {
   EXPECT_FALSE(stream.Append(second, std::vector<std::int16_t>(100, 900)));
 }
 
+// A game that never reads aloud never maps the synthesiser; the first text opens it. (ctest runs
+// each test in a process of its own; run with the others, this one must come before them.)
+TEST(EspeakSpeechOutput, TheSynthesiserIsOpenedWithTheFirstText) {
+  const auto mapped = [] {
+    void* library = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr)
+      dlclose(library);
+    return library != nullptr;
+  };
+  ASSERT_FALSE(mapped()) << "linked to the game, or opened by an earlier test";
+  VoiceStream stream(EspeakSpeechOutput::kRate);
+  {
+    EspeakSpeechOutput speech(stream);
+    speech.Stop();
+    EXPECT_FALSE(mapped()) << "made and stopped, never asked to say anything";
+  }
+  EspeakSpeechOutput speech(stream);
+  speech.Say("Igen.");
+  EXPECT_TRUE(mapped());
+  speech.Stop();
+}
+
 // The real synthesiser: espeak-ng's Hungarian voice loads, and a sentence gives samples; a text
 // cut off leaves the thread free for the next.
 TEST(EspeakSpeechOutput, TheHungarianVoiceLoadsAndASentenceGivesSamples) {
@@ -190,6 +213,7 @@ TEST(EspeakSpeechOutput, TheHungarianVoiceLoadsAndASentenceGivesSamples) {
   std::setlocale(LC_CTYPE, "C");
   VoiceStream stream(EspeakSpeechOutput::kRate);
   EspeakSpeechOutput speech(stream);
+  EXPECT_TRUE(speech.Ready());
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
   std::setlocale(LC_CTYPE, character_type.c_str());
   ASSERT_TRUE(speech.Ready());
