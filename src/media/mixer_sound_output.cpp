@@ -1,8 +1,7 @@
 #include "media/mixer_sound_output.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "media/alert_tone.h"
@@ -11,8 +10,48 @@
 namespace tallerion {
 
 namespace {
-constexpr int kChannel = 0;
+
+// Frames the device asks for at a time: about 46 ms, as much as a sound may start late.
+constexpr Uint16 kDeviceFrames = 2048;
+
+struct WavDeleter {
+  void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
+
+// A WAV file's sound converted to 16-bit stereo at the device's rate; empty if it cannot be read.
+std::vector<std::int16_t> Decode(SDL_RWops* file) {
+  if (file == nullptr)
+    return {};
+  SDL_AudioSpec spec{};
+  Uint8* raw = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(file, 1, &spec, &raw, &length) == nullptr)
+    return {};
+  const std::unique_ptr<Uint8, WavDeleter> owned(raw);
+  SDL_AudioCVT convert{};
+  const int needed =
+      SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                        MixerSoundOutput::kChannels, MixerSoundOutput::kRate);
+  if (needed < 0)
+    return {};
+  std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
+                           static_cast<std::size_t>(std::max(1, convert.len_mult)));
+  std::memcpy(bytes.data(), raw, length);
+  std::size_t converted = length;
+  if (needed == 1) {
+    convert.buf = bytes.data();
+    convert.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&convert) != 0)
+      return {};
+    converted = static_cast<std::size_t>(convert.len_cvt);
+  }
+  const std::size_t frame_bytes = sizeof(std::int16_t) * MixerSoundOutput::kChannels;
+  std::vector<std::int16_t> samples(converted / frame_bytes * MixerSoundOutput::kChannels);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+  return samples;
 }
+
+}  // namespace
 
 MixerSoundOutput::MixerSoundOutput(std::filesystem::path directory)
     : directory_(std::move(directory)),
@@ -47,118 +86,115 @@ int MixerSoundOutput::OnEvent(void* self, SDL_Event* event) {
 }
 
 bool MixerSoundOutput::Open() {
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+  SDL_AudioSpec wanted{};
+  wanted.freq = kRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kChannels;
+  wanted.samples = kDeviceFrames;
+  wanted.callback = Fill;
+  wanted.userdata = this;
+  // No change allowed: SDL converts to what the device really takes, so the mixing below
+  // always sees the format it asked for.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0)
     return false;
   open_ = true;
   ++openings_;
-  Mix_AllocateChannels(1);
-  Mix_ReserveChannels(1);
-  int rate = 0;
-  Uint16 format = 0;
-  fade_.reset();
-  if (Mix_QuerySpec(&rate, &format, &output_channels_) != 0 && format == AUDIO_S16SYS) {
-    fade_ = std::make_unique<GainFade>(rate);
-    fade_->SetAudible(!muted_);
+  if (alert_ == nullptr) {
+    const std::vector<std::uint8_t> wav = AlertToneWav();
+    alert_ = std::make_shared<const Samples>(
+        Decode(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()))));
   }
-  alert_wav_ = AlertToneWav();
-  alert_.reset(Mix_LoadWAV_RW(
-      SDL_RWFromConstMem(alert_wav_.data(), static_cast<int>(alert_wav_.size())), 1));
-  SetMuted(muted_);
-  // The voice is mixed over the whole output, after the channel's volume and fade, as signed
-  // 16-bit samples, what the device was asked for.
-  rate_ = rate;
-  if (fade_)
-    Mix_RegisterEffect(MIX_CHANNEL_POST, MixVoice, nullptr, this);
+  SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+void MixerSoundOutput::Close() {
+  if (!open_)
+    return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  sound_.reset();
+  open_ = false;
 }
 
 void MixerSoundOutput::AttachVoice(VoiceStream& voice) {
   voice_ = &voice;
 }
 
-void MixerSoundOutput::MixVoice(int /*channel*/, void* stream, int bytes, void* self) {
-  // On the device's thread.
-  auto& output = *static_cast<MixerSoundOutput*>(self);
-  VoiceStream* voice = output.voice_;
-  if (voice == nullptr)
-    return;
-  const std::span<std::int16_t> frames(static_cast<std::int16_t*>(stream),
-                                       static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
-  voice->MixInto(frames, output.output_channels_, output.rate_);
-}
-
-void MixerSoundOutput::Close() {
-  if (!open_)
-    return;
-  // Loaded sounds are in the old device's format; they are loaded again for a new one.
-  Mix_HaltChannel(-1);
-  chunks_.clear();
-  alert_.reset();
-  Mix_UnregisterEffect(MIX_CHANNEL_POST, MixVoice);
-  Mix_CloseAudio();
-  open_ = false;
-}
-
-Mix_Chunk* MixerSoundOutput::Chunk(std::string_view file) {
-  if (const auto it = chunks_.find(file); it != chunks_.end())
-    return it->second.get();
+MixerSoundOutput::Samples MixerSoundOutput::Load(std::string_view file) const {
   const auto path = directory_ / std::filesystem::path(std::string(file));
-  ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
-  // A missing or broken file is not remembered: it may be there next time.
-  if (chunk == nullptr)
-    return alert_.get();
-  Mix_Chunk* raw = chunk.get();
-  chunks_.emplace(std::string(file), std::move(chunk));
-  return raw;
+  return Decode(SDL_RWFromFile(path.c_str(), "rb"));
+}
+
+void MixerSoundOutput::Start(std::shared_ptr<const Samples> sound, bool loop) {
+  SDL_LockAudioDevice(device_);
+  sound_.swap(sound);
+  position_ = 0;
+  loop_ = loop;
+  SDL_UnlockAudioDevice(device_);
+  // What played before is let go here, not on the device's thread.
+}
+
+void MixerSoundOutput::Fill(void* self, Uint8* stream, int bytes) {
+  // On the device's thread, with the device locked.
+  auto& output = *static_cast<MixerSoundOutput*>(self);
+  const std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream),
+                                    static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+  std::fill(out.begin(), out.end(), std::int16_t{0});
+  std::size_t done = 0;
+  while (output.sound_ != nullptr && done < out.size()) {
+    const Samples& sound = *output.sound_;
+    if (output.position_ >= sound.size()) {
+      if (!output.loop_ || sound.empty()) {
+        output.sound_ = nullptr;
+        break;
+      }
+      output.position_ = 0;
+    }
+    const std::size_t take = std::min(out.size() - done, sound.size() - output.position_);
+    std::copy_n(sound.begin() + static_cast<std::ptrdiff_t>(output.position_), take,
+                out.begin() + static_cast<std::ptrdiff_t>(done));
+    output.position_ += take;
+    done += take;
+  }
+  output.fade_.Apply(out.data(), done / kChannels, kChannels);
+  if (VoiceStream* voice = output.voice_)
+    voice->MixInto(out, kChannels, kRate);
 }
 
 bool MixerSoundOutput::Play(std::string_view file, bool loop) {
   if (!audio_started_ || !retry_.Ready() || !open_)
     return true;
-  Mix_Chunk* chunk = Chunk(file);
-  if (chunk == nullptr)
+  auto sound = std::make_shared<const Samples>(Load(file));
+  // A missing or broken file sounds the stand-in chime, once even for a looping request: a
+  // repeating alert helps no one.
+  if (sound->empty()) {
+    Start(alert_, false);
+    return true;
+  }
+  Start(std::move(sound), loop);
+  return true;
+}
+
+bool MixerSoundOutput::Playing() {
+  if (!open_)
     return false;
-  // The stand-in chime sounds once even for a looping request: a repeating alert helps no one.
-  const int loops = loop && chunk != alert_.get() ? -1 : 0;
-  // Muted, the sound starts unheard until its fade is on it.
-  if (fade_ != nullptr && muted_)
-    Mix_Volume(kChannel, 0);
-  const bool played = Mix_PlayChannel(kChannel, chunk, loops) != -1;
-  if (played)
-    AttachFade();
-  return played;
-}
-
-void MixerSoundOutput::AttachFade() {
-  if (fade_ == nullptr)
-    return;
-  const bool attached = Mix_RegisterEffect(kChannel, ApplyFade, nullptr, this) != 0;
-  Mix_Volume(kChannel, attached || !muted_ ? MIX_MAX_VOLUME : 0);
-}
-
-void MixerSoundOutput::ApplyFade(int /*channel*/, void* stream, int length, void* self) {
-  auto& output = *static_cast<MixerSoundOutput*>(self);
-  const int channels = std::max(1, output.output_channels_);
-  output.fade_->Apply(static_cast<std::int16_t*>(stream),
-                      static_cast<std::size_t>(length) / sizeof(std::int16_t) / channels, channels);
+  SDL_LockAudioDevice(device_);
+  const bool playing = sound_ != nullptr;
+  SDL_UnlockAudioDevice(device_);
+  return playing;
 }
 
 bool MixerSoundOutput::Stop() {
   if (!open_)
     return true;
-  Mix_HaltChannel(kChannel);
+  Start(nullptr, false);
   return true;
 }
 
 void MixerSoundOutput::SetMuted(bool muted) {
-  muted_ = muted;
-  if (!open_)
-    return;
-  if (fade_ != nullptr) {
-    fade_->SetAudible(!muted);
-    return;
-  }
-  Mix_Volume(kChannel, muted ? 0 : MIX_MAX_VOLUME);
+  fade_.SetAudible(!muted);
 }
 
 }  // namespace tallerion

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "media/device_retry.h"
@@ -17,18 +17,19 @@
 
 namespace tallerion {
 
-struct MixChunkDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-using ChunkPtr = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
-
-// SDL2_mixer with one reserved channel: playing on it halts whatever it played before, which
-// is exactly "one sound at a time". WAV files come from the game's directory and are kept once
-// loaded. Without an audio device everything is accepted and nothing sounds. A device that goes
-// away while the game runs is asked for again now and then, and sound comes back with the next
-// sound once it is there.
+// The game's own mixer on an SDL audio device: one sound at a time, a new one replacing the one
+// before, the mute's fade on it and the read-aloud voice over it. It needs no more than SDL
+// itself, where a mixing library would bring its decoders, a synthesiser and their libraries
+// into every game for sounds that are plain WAV files. Only the sound that plays is held; it is
+// read from the game's directory each time it starts. Without an audio device everything is
+// accepted and nothing sounds. A device that goes away while the game runs is asked for again
+// now and then, and sound comes back with the next sound once it is there.
 class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
  public:
+  // What the device is asked for; SDL converts to whatever it really takes.
+  static constexpr int kRate = 44100;
+  static constexpr int kChannels = 2;
+
   explicit MixerSoundOutput(std::filesystem::path directory);
   ~MixerSoundOutput() override;
   MixerSoundOutput(const MixerSoundOutput&) = delete;
@@ -36,43 +37,47 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
 
   bool Play(std::string_view file, bool loop) override;
   bool Stop() override;
-  // The channel's sound fades to nought and back; what plays keeps playing.
+  // The sound fades to nought and back; what plays keeps playing.
   void SetMuted(bool muted) override;
 
-  // The read-aloud voice: mixed over everything the channel plays, after its volume, so mute
-  // never reaches it; while it speaks, the rest is held down.
+  // The read-aloud voice: mixed over the sound, after its fade, so mute never reaches it; while
+  // it speaks, the sound is held down.
   void AttachVoice(VoiceStream& voice);
 
   bool HasDevice() const { return open_; }
+  // Whether a sound is playing now.
+  bool Playing();
   // How many times a device was opened in this run: once, plus once per comeback.
   int Openings() const { return openings_; }
 
  private:
+  // Interleaved 16-bit frames in the device's format.
+  using Samples = std::vector<std::int16_t>;
+
   bool Open() override;
   void Close() override;
-  Mix_Chunk* Chunk(std::string_view file);
+  // The file's sound in the device's format; empty if it is missing or cannot be read.
+  Samples Load(std::string_view file) const;
+  // Puts the sound on the device, in place of what played, and lets the old one go.
+  void Start(std::shared_ptr<const Samples> sound, bool loop);
   static int OnEvent(void* self, SDL_Event* event);
-  // Puts the fade on the channel's sound; the mixer drops it whenever the channel stops.
-  void AttachFade();
-  static void ApplyFade(int channel, void* stream, int length, void* self);
-  static void MixVoice(int channel, void* stream, int bytes, void* self);
+  static void Fill(void* self, Uint8* stream, int bytes);
 
   std::filesystem::path directory_;
   bool audio_started_ = false;
   bool open_ = false;
-  bool muted_ = false;
   int openings_ = 0;
   DeviceRetry retry_;
-  std::map<std::string, ChunkPtr, std::less<>> chunks_;
-  std::vector<std::uint8_t> alert_wav_;
-  ChunkPtr alert_;
-  // The mute's fade where the device gives 16-bit samples; elsewhere the mute is the channel's
-  // volume, at once.
-  std::unique_ptr<GainFade> fade_;
-  int output_channels_ = 2;
+  SDL_AudioDeviceID device_ = 0;
+  std::shared_ptr<const Samples> alert_;
+  GainFade fade_{kRate};
   // Set from the game's thread, read on the device's.
   std::atomic<VoiceStream*> voice_ = nullptr;
-  int rate_ = 0;
+
+  // What the device plays; changed only with the device locked.
+  std::shared_ptr<const Samples> sound_;
+  std::size_t position_ = 0;
+  bool loop_ = false;
 };
 
 }  // namespace tallerion

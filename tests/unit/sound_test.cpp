@@ -150,9 +150,21 @@ TEST_F(MixerTest, PlaysAndReplacesRealFiles) {
   dir.Put("b.wav", wav);
   MixerSoundOutput mixer(dir.path());
   ASSERT_TRUE(mixer.HasDevice());
+  // Waits, within a generous deadline, for the device to have played what it was given.
+  const auto played_out = [&mixer] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (mixer.Playing() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return !mixer.Playing();
+  };
   EXPECT_TRUE(mixer.Play("a.wav", true));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(mixer.Playing()) << "a loop goes on past its end";
   EXPECT_TRUE(mixer.Play("b.wav", false));
+  EXPECT_TRUE(played_out()) << "a sound played once ends";
+  EXPECT_TRUE(mixer.Play("a.wav", true));
   EXPECT_TRUE(mixer.Stop());
+  EXPECT_FALSE(mixer.Playing());
 }
 
 // The mixer hears SDL's word that its device was removed, and opens a device again for the
@@ -171,7 +183,7 @@ TEST_F(MixerTest, ARemovedDeviceIsOpenedAgainForTheNextSound) {
   EXPECT_TRUE(mixer.Play("missing.wav", false));
   EXPECT_EQ(mixer.Openings(), 2);
   EXPECT_TRUE(mixer.HasDevice());
-  EXPECT_EQ(Mix_Playing(0), 1) << "the new device plays the next sound";
+  EXPECT_TRUE(mixer.Playing()) << "the new device plays the next sound";
 }
 
 TEST_F(MixerTest, WithoutADevicePlaysSilentlyAndSucceeds) {
