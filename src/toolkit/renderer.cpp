@@ -35,6 +35,42 @@ void FillRect(cairo_t* cr, RectF r, Colour c) {
   cairo_fill(cr);
 }
 
+// Paints a raster with its top left corner at the device pixel (x, y), under the identity
+// matrix. A large one goes a band of rows at a time, each read from the disk as it is painted:
+// a full-screen picture from the disk never lies in memory whole. Each pixel is still painted
+// once, as a single paint would, and only the bands the clip lets through are read.
+void PaintRaster(cairo_t* cr, cairo_surface_t* raster, double x, double y) {
+  const int columns = cairo_image_surface_get_width(raster);
+  const int lines = cairo_image_surface_get_height(raster);
+  const int band = BandRows(raster);
+  if (band >= lines) {
+    cairo_set_source_surface(cr, raster, x, y);
+    cairo_paint(cr);
+    return;
+  }
+  double clip_left = 0;
+  double clip_top = 0;
+  double clip_right = 0;
+  double clip_bottom = 0;
+  cairo_clip_extents(cr, &clip_left, &clip_top, &clip_right, &clip_bottom);
+  std::vector<unsigned char> buffer;
+  for (int top = 0; top < lines; top += band) {
+    const int rows = std::min(band, lines - top);
+    if (y + top >= clip_bottom || y + top + rows <= clip_top)
+      continue;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y + top, columns, rows);
+    cairo_clip(cr);
+    const SurfacePtr read = ReadRows(raster, top, top + rows, buffer);
+    if (read != nullptr)
+      cairo_set_source_surface(cr, read.get(), x, y + top);
+    else
+      cairo_set_source_surface(cr, raster, x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+}
+
 // Draws a cached raster at the device pixel where the twips point lands, clipped to the box.
 void DrawPicture(cairo_t* cr, const Viewport& view, PictureCache& pictures, const std::string& name,
                  Rect clip, Point origin, int width, int height) {
@@ -50,26 +86,7 @@ void DrawPicture(cairo_t* cr, const Viewport& view, PictureCache& pictures, cons
   cairo_identity_matrix(cr);
   x = std::round(x);
   y = std::round(y);
-  // A band of rows at a time, each let go once painted: a full-screen picture from the disk never
-  // lies in memory whole. Each pixel is still painted once, as a single paint would.
-  const int columns = cairo_image_surface_get_width(raster);
-  const int lines = cairo_image_surface_get_height(raster);
-  const int band = BandRows(raster);
-  for (int top = 0; top < lines; top += band) {
-    const int rows = std::min(band, lines - top);
-    if (band < lines) {
-      cairo_save(cr);
-      cairo_rectangle(cr, x, y + top, columns, rows);
-      cairo_clip(cr);
-    }
-    cairo_set_source_surface(cr, raster, x, y);
-    cairo_paint(cr);
-    if (band < lines)
-      cairo_restore(cr);
-    LetRowsGo(raster, top, top + rows);
-  }
-  // The pages a band's first touch brought in around it, besides its own.
-  LetRowsGo(raster, 0, lines);
+  PaintRaster(cr, raster, x, y);
   cairo_restore(cr);
 }
 
@@ -226,16 +243,15 @@ void PaintCommand(cairo_t* cr, PictureCache& pictures, const Command& command) {
   cairo_identity_matrix(cr);
   cairo_rectangle(cr, x, y, w, h);
   SetColour(cr, command.BackColor());
-  cairo_fill_preserve(cr);
-  if (cairo_surface_t* face = pictures.FittedRaster(command.Picture(), w, h)) {
-    cairo_set_source_surface(cr, face, x, y);
-    cairo_fill_preserve(cr);
-  }
+  cairo_fill(cr);
+  // The face is exactly the box: painted under the form's clip, it covers the box and no more.
+  if (cairo_surface_t* face = pictures.FittedRaster(command.Picture(), w, h))
+    PaintRaster(cr, face, x, y);
   if (!command.Enabled()) {
+    cairo_rectangle(cr, x, y, w, h);
     cairo_set_source_rgba(cr, 0, 0, 0, kDimAlpha);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
   }
-  cairo_new_path(cr);
   cairo_restore(cr);
 }
 

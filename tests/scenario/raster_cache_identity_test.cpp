@@ -13,6 +13,7 @@
 #include "media/recording_sound_output.h"
 #include "scratch_folder.h"
 #include "screen_scenes.h"
+#include "support/resident_memory.h"
 #include "support/temp_dir.h"
 #include "toolkit/headless_platform.h"
 #include "toolkit/picture_cache.h"
@@ -83,6 +84,13 @@ TEST_P(RasterCacheIdentity, ColdWarmAndNoCachePaintTheSamePixels) {
     EXPECT_EQ(Difference(expected.get(), Paint(form, size.w, size.h, *cold).get()), "") << "cold";
     const auto warm = WithStore(folder.path() / "cache");
     EXPECT_EQ(Difference(expected.get(), Paint(form, size.w, size.h, *warm).get()), "") << "warm";
+    // Painted from the disk a band at a time: no raster of the cache lies in memory beyond a
+    // small one whole, with its header.
+    for (const auto& [file, kib] : testing::ResidentKiBByMapping()) {
+      if (file.starts_with((folder.path() / "cache").string())) {
+        EXPECT_LE(kib, 260u) << file;
+      }
+    }
     // Shown again after being hidden: the full-screen rasters come back from the disk.
     warm->ReleaseLarge();
     EXPECT_EQ(Difference(expected.get(), Paint(form, size.w, size.h, *warm).get()), "")

@@ -14,7 +14,9 @@
 #include <fstream>
 #include <functional>
 
+#include "support/resident_memory.h"
 #include "support/temp_dir.h"
+#include "toolkit/mapped_raster.h"
 
 namespace tallerion {
 namespace {
@@ -117,6 +119,44 @@ TEST(RasterStore, KeepsARasterAndGivesItBackOnlyForTheSameKey) {
 
   const auto mode = fs::status(temp.path() / "cache").permissions();
   EXPECT_EQ(mode & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
+// How much of the entry's file lies in this process's memory, in KiB.
+std::size_t ResidentKiB(const fs::path& file) {
+  std::size_t total = 0;
+  for (const auto& [path, kib] : testing::ResidentKiBByMapping())
+    total += path == file.string() ? kib : 0;
+  return total;
+}
+
+// A full-screen raster is checked and painted a band at a time read from its file, never
+// through its mapping: a touch of that can bring in megabytes of it at once, as the kernel may
+// keep the file in large pieces.
+TEST(RasterStore, AStoredRasterIsReadABandAtATimeAndNeverLiesInMemoryWhole) {
+  const testing::TempDir temp;
+  RasterStore store(temp.path() / "cache", "renderer");
+  const SurfacePtr pattern = Pattern(1440, 1080, 3);
+  store.Save(Key('f', 1440, 1080), pattern.get());
+  const SurfacePtr stored = store.Load(Key('f', 1440, 1080));
+  ASSERT_NE(stored, nullptr);
+  const fs::path file = temp.path() / "cache" / store.FileName(Key('f', 1440, 1080));
+  EXPECT_EQ(ResidentKiB(file), 0u) << "checked without a touch of the mapping";
+
+  const int band = BandRows(stored.get());
+  EXPECT_LT(band, 1080);
+  EXPECT_GE(band, 256 * 1024 / (1440 * 4) - 1);
+  std::vector<unsigned char> buffer;
+  const SurfacePtr rows = ReadRows(stored.get(), 500, 500 + band, buffer);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(cairo_image_surface_get_height(rows.get()), band);
+  const int stride = cairo_image_surface_get_stride(pattern.get());
+  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(rows.get()),
+                        cairo_image_surface_get_data(pattern.get()) + 500 * stride,
+                        static_cast<std::size_t>(stride) * band),
+            0);
+  EXPECT_EQ(ResidentKiB(file), 0u) << "read, not mapped";
+  EXPECT_EQ(ReadRows(stored.get(), 1000, 1081, buffer), nullptr) << "past the last row";
+  EXPECT_EQ(ReadRows(pattern.get(), 0, 10, buffer), nullptr) << "a raster drawn in memory";
 }
 
 TEST(RasterStore, KeepsAPicturesOwnSize) {
