@@ -163,8 +163,9 @@ int main(int argc, char** argv) {
     platform.SetWindowIcon(pictures / "title-logo.svg");
     // The voice's stream outlives the device that plays it.
     VoiceStream voice(EspeakSpeechOutput::kRate);
-    MixerSoundOutput sound(folders.data);
+    MixerSoundOutput sound(folders.data, MixerSoundOutput::Opening::Later);
     sound.AttachVoice(voice);
+    platform.AfterFirstFrame([&sound] { sound.OpenDevice(); });
     // The synthesiser and its voice are loaded with the first text said: O turning the voice on
     // waits for them once, some milliseconds.
     EspeakSpeechOutput speech(voice);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "media/alert_tone.h"
 #include "media/alsa_messages.h"
@@ -53,9 +54,17 @@ std::vector<std::int16_t> Decode(SDL_RWops* file) {
 
 }  // namespace
 
-MixerSoundOutput::MixerSoundOutput(std::filesystem::path directory)
+MixerSoundOutput::MixerSoundOutput(std::filesystem::path directory, Opening opening)
     : directory_(std::move(directory)),
       retry_(*this, [] { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }) {
+  if (opening == Opening::Now)
+    OpenDevice();
+}
+
+void MixerSoundOutput::OpenDevice() {
+  if (std::exchange(device_asked_, true))
+    return;
+  const auto waiting = std::exchange(waiting_, std::nullopt);
   SilenceAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return;
@@ -68,6 +77,8 @@ MixerSoundOutput::MixerSoundOutput(std::filesystem::path directory)
     return;
   }
   SDL_AddEventWatch(OnEvent, this);
+  if (waiting)
+    Play(waiting->first, waiting->second);
 }
 
 MixerSoundOutput::~MixerSoundOutput() {
@@ -164,6 +175,10 @@ void MixerSoundOutput::Fill(void* self, Uint8* stream, int bytes) {
 }
 
 bool MixerSoundOutput::Play(std::string_view file, bool loop) {
+  if (!device_asked_) {
+    waiting_.emplace(std::string(file), loop);
+    return true;
+  }
   if (!audio_started_ || !retry_.Ready() || !open_)
     return true;
   auto sound = std::make_shared<const Samples>(Load(file));
@@ -187,6 +202,7 @@ bool MixerSoundOutput::Playing() {
 }
 
 bool MixerSoundOutput::Stop() {
+  waiting_.reset();
   if (!open_)
     return true;
   Start(nullptr, false);

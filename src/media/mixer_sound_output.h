@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "media/device_retry.h"
@@ -30,10 +32,17 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
 
-  explicit MixerSoundOutput(std::filesystem::path directory);
+  // When the device is opened: at once, or when OpenDevice is called. Finding a device can take
+  // a tenth of a second on a machine without a sound server (ALSA looks through every card),
+  // which the game spends after its first frame rather than before it.
+  enum class Opening { Now, Later };
+  explicit MixerSoundOutput(std::filesystem::path directory, Opening opening = Opening::Now);
   ~MixerSoundOutput() override;
   MixerSoundOutput(const MixerSoundOutput&) = delete;
   MixerSoundOutput& operator=(const MixerSoundOutput&) = delete;
+
+  // Opens the device, once; a sound asked for before (the last one) starts on it.
+  void OpenDevice();
 
   bool Play(std::string_view file, bool loop) override;
   bool Stop() override;
@@ -64,6 +73,9 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   static void Fill(void* self, Uint8* stream, int bytes);
 
   std::filesystem::path directory_;
+  bool device_asked_ = false;
+  // The last sound asked for before the device was, and whether it loops.
+  std::optional<std::pair<std::string, bool>> waiting_;
   bool audio_started_ = false;
   bool open_ = false;
   int openings_ = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/desktop.h"
 #include "toolkit/renderer.h"
@@ -497,6 +498,8 @@ void SdlPlatform::Present(const Desktop& desktop) {
   painted_front_ = front;
   painted_caret_ = caret;
   needs_paint_ = false;
+  if (after_first_frame_)
+    std::exchange(after_first_frame_, {})();
 }
 
 std::string SdlPlatform::ClipboardText() {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +67,8 @@ class SdlPlatform : public Platform {
   // Gives the window the picture of an SVG file of the pictures folder as its icon, from the
   // first frame on (the pictures are the warm-up's until then).
   void SetWindowIcon(const std::filesystem::path& svg) { icon_ = svg.filename().string(); }
+  // Work that waits for the first frame, which matters more: run once, right after it is shown.
+  void AfterFirstFrame(std::function<void()> work) { after_first_frame_ = std::move(work); }
 
  private:
   void ToggleFullscreen();
@@ -91,6 +94,7 @@ class SdlPlatform : public Platform {
   // Owns pictures_ until it is joined, which the first paint does before it touches them.
   std::thread prewarm_;
   std::string icon_;
+  std::function<void()> after_first_frame_;
   SurfacePtr canvas_;
   std::uint64_t painted_revision_ = 0;
   const void* painted_front_ = nullptr;

@@ -104,27 +104,8 @@ TEST(DeviceRetry, ADeviceThatComesBackPlaysFromTheNextSound) {
   EXPECT_EQ(device.closes, 3) << "what was left of the device went before each try";
 }
 
-// SDL's dummy driver is a device that plays into nothing, so the mixer path runs headless.
-class MixerTest : public ::testing::Test {
- protected:
-  static void SetDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
-  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
-  testing::TempDir dir;
-};
-
-TEST_F(MixerTest, MissingOrBrokenFilesStillCountAsPlayed) {
-  SetDriver("dummy");
-  dir.Put("broken.wav", "RIFF this is not a wave file");
-  MixerSoundOutput mixer(dir.path());
-  ASSERT_TRUE(mixer.HasDevice());
-  EXPECT_TRUE(mixer.Play("missing.wav", false));
-  EXPECT_TRUE(mixer.Play("broken.wav", true));
-  EXPECT_TRUE(mixer.Stop());
-}
-
-TEST_F(MixerTest, PlaysAndReplacesRealFiles) {
-  SetDriver("dummy");
-  // A tiny valid file: 8 mono 16-bit samples of silence.
+// A tiny valid file: 8 mono 16-bit samples of silence.
+std::string SilentWav() {
   std::string wav = "RIFF";
   const auto put32 = [&wav](std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -146,6 +127,30 @@ TEST_F(MixerTest, PlaysAndReplacesRealFiles) {
   wav += "data";
   put32(16);
   wav.append(16, '\0');
+  return wav;
+}
+
+// SDL's dummy driver is a device that plays into nothing, so the mixer path runs headless.
+class MixerTest : public ::testing::Test {
+ protected:
+  static void SetDriver(const char* driver) { setenv("SDL_AUDIODRIVER", driver, 1); }
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+  testing::TempDir dir;
+};
+
+TEST_F(MixerTest, MissingOrBrokenFilesStillCountAsPlayed) {
+  SetDriver("dummy");
+  dir.Put("broken.wav", "RIFF this is not a wave file");
+  MixerSoundOutput mixer(dir.path());
+  ASSERT_TRUE(mixer.HasDevice());
+  EXPECT_TRUE(mixer.Play("missing.wav", false));
+  EXPECT_TRUE(mixer.Play("broken.wav", true));
+  EXPECT_TRUE(mixer.Stop());
+}
+
+TEST_F(MixerTest, PlaysAndReplacesRealFiles) {
+  SetDriver("dummy");
+  const std::string wav = SilentWav();
   dir.Put("a.wav", wav);
   dir.Put("b.wav", wav);
   MixerSoundOutput mixer(dir.path());
@@ -165,6 +170,31 @@ TEST_F(MixerTest, PlaysAndReplacesRealFiles) {
   EXPECT_TRUE(mixer.Play("a.wav", true));
   EXPECT_TRUE(mixer.Stop());
   EXPECT_FALSE(mixer.Playing());
+}
+
+// A game opens its device after its first frame: what it asked to play before starts then, the
+// last request only, and a stop before then leaves nothing waiting.
+TEST_F(MixerTest, ASoundAskedForBeforeTheDeviceStartsOnIt) {
+  SetDriver("dummy");
+  dir.Put("a.wav", SilentWav());
+  {
+    MixerSoundOutput mixer(dir.path(), MixerSoundOutput::Opening::Later);
+    EXPECT_FALSE(mixer.HasDevice());
+    EXPECT_TRUE(mixer.Play("missing.wav", false));
+    EXPECT_TRUE(mixer.Play("a.wav", true));
+    EXPECT_EQ(mixer.Openings(), 0);
+    mixer.OpenDevice();
+    ASSERT_TRUE(mixer.HasDevice());
+    EXPECT_TRUE(mixer.Playing()) << "the loop asked for before";
+    mixer.OpenDevice();
+    EXPECT_EQ(mixer.Openings(), 1) << "opened once";
+  }
+  MixerSoundOutput mixer(dir.path(), MixerSoundOutput::Opening::Later);
+  EXPECT_TRUE(mixer.Play("a.wav", true));
+  EXPECT_TRUE(mixer.Stop());
+  mixer.OpenDevice();
+  ASSERT_TRUE(mixer.HasDevice());
+  EXPECT_FALSE(mixer.Playing()) << "stopped before the device came";
 }
 
 // The mixer hears SDL's word that its device was removed, and opens a device again for the
