@@ -1,6 +1,9 @@
 #include "toolkit/raster_entry.h"
 
 #include <glib.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstring>
@@ -80,6 +83,20 @@ std::uint64_t Checksum(const unsigned char* data, std::size_t bytes) {
   Checksummer sum;
   sum.Add(data, bytes);
   return sum.Value();
+}
+
+bool ReadAt(int fd, unsigned char* to, std::size_t bytes, std::int64_t at) {
+  while (bytes > 0) {
+    const ssize_t got = pread(fd, to, bytes, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      return false;
+    to += got;
+    bytes -= static_cast<std::size_t>(got);
+    at += got;
+  }
+  return true;
 }
 
 }  // namespace tallerion::raster_entry

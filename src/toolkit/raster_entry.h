@@ -51,4 +51,7 @@ class Checksummer {
 
 std::uint64_t Checksum(const unsigned char* data, std::size_t bytes);
 
+// Reads exactly the bytes at the offset of an entry file; false on an error or a file too short.
+bool ReadAt(int fd, unsigned char* to, std::size_t bytes, std::int64_t at);
+
 }  // namespace tallerion::raster_entry

@@ -5,6 +5,7 @@
 #include <glib.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ using raster_entry::Header;
 using raster_entry::kKeyBytes;
 using raster_entry::kSizeEntry;
 using raster_entry::MakeHeader;
+using raster_entry::ReadAt;
 
 constexpr const char* kTempPrefix = ".tmp-";
 // A use is written down at most once a day: a warm start stays a start that only reads.
@@ -34,20 +36,6 @@ constexpr std::chrono::hours kStaleTemp{1};
 // A file in the folder that is ours and no one else's to change.
 bool OwnPrivateFile(const struct stat& info) {
   return S_ISREG(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 022) == 0;
-}
-
-bool ReadAll(int fd, unsigned char* to, std::size_t bytes, off_t at) {
-  while (bytes > 0) {
-    const ssize_t got = pread(fd, to, bytes, at);
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got <= 0)
-      return false;
-    to += got;
-    bytes -= static_cast<std::size_t>(got);
-    at += got;
-  }
-  return true;
 }
 
 bool WriteAll(int fd, const unsigned char* from, std::size_t bytes) {
@@ -82,6 +70,18 @@ std::chrono::system_clock::time_point FromStat(const struct stat& info) {
       std::chrono::duration_cast<std::chrono::system_clock::duration>(
           std::chrono::seconds(info.st_mtim.tv_sec) +
           std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+}
+
+// File systems may keep change times at a coarse grain: only one more than a second past is
+// sure to move with the next change.
+std::tuple<dev_t, ino_t, off_t, time_t, long> StateOf(const struct stat& info) {
+  return {info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+}
+
+bool Settled(const struct stat& info) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - info.st_ctim.tv_sec >= 2;
 }
 
 }  // namespace
@@ -157,10 +157,13 @@ SurfacePtr RasterStore::Load(const RasterKey& key) {
   const FileCloser file{OpenOwn(FileName(key), sizeof wanted + payload, info)};
   if (file.fd < 0)
     return nullptr;
-  SurfacePtr surface = MapRaster(file.fd, wanted);
+  SurfacePtr surface = MapRaster(file.fd, wanted, !checked_.contains(StateOf(info)));
   if (surface == nullptr)
     return nullptr;
   MarkUsed(file.fd, info);
+  struct stat now {};
+  if (fstat(file.fd, &now) == 0 && Settled(now))
+    checked_.insert(StateOf(now));
   return surface;
 }
 
@@ -237,10 +240,10 @@ bool RasterStore::ReadInto(const std::string& name, const unsigned char* header,
     return false;
   Header found{};
   if (header_bytes != sizeof found ||
-      !ReadAll(file.fd, reinterpret_cast<unsigned char*>(&found), sizeof found, 0) ||
+      !ReadAt(file.fd, reinterpret_cast<unsigned char*>(&found), sizeof found, 0) ||
       std::memcmp(&found, header, kKeyBytes) != 0)
     return false;
-  if (!ReadAll(file.fd, payload, payload_bytes, static_cast<off_t>(sizeof found)) ||
+  if (!ReadAt(file.fd, payload, payload_bytes, sizeof found) ||
       Checksum(payload, payload_bytes) != found.checksum)
     return false;
   MarkUsed(file.fd, info);

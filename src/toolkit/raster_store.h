@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -98,6 +100,11 @@ class RasterStore {
   std::string renderer_;
   Clock clock_;
   unsigned temp_counter_ = 0;
+  // Entry files as they were when their sum was found to hold: a screen shown again does not
+  // read an unchanged entry twice. Any change to a file, its bytes or its times, gives it a new
+  // change time: device, inode, size and change time tell an unchanged file.
+  using FileState = std::tuple<dev_t, ino_t, off_t, time_t, long>;
+  std::set<FileState> checked_;
 };
 
 }  // namespace tallerion
