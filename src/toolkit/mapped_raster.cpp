@@ -1,11 +1,12 @@
 #include "toolkit/mapped_raster.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace tallerion {
 
@@ -17,28 +18,24 @@ using raster_entry::ReadAt;
 // The pieces a full-screen raster is checked and painted in.
 constexpr std::size_t kPieceBytes = 256 << 10;
 
-cairo_user_data_key_t kMappingKey;
+cairo_user_data_key_t kFileKey;
 
-// The entry's mapping goes with the surface drawn from it; its header says how long it is.
-void Unmap(void* mapping) {
-  Header header{};
-  std::memcpy(&header, mapping, sizeof header);
-  munmap(mapping, sizeof header + header.payload_bytes);
+// The entry's mapping and its own handle on the file; both go with the surface drawn from it.
+struct EntryFile {
+  void* mapping;
+  std::size_t length;
+  int fd;
+  int stride;
+};
+
+void Release(void* data) {
+  const std::unique_ptr<EntryFile> file(static_cast<EntryFile*>(data));
+  munmap(file->mapping, file->length);
+  close(file->fd);
 }
 
-// Gives back the whole pages of a read-only file mapping in [from, to): they come back from the
-// page cache when touched again.
-void LetPagesGo(unsigned char* mapping, std::size_t from, std::size_t to) {
-  static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  from = (from + page - 1) / page * page;
-  to = to / page * page;
-  if (to > from)
-    madvise(mapping + from, to - from, MADV_DONTNEED);
-}
-
-// Whether the entry's header is the wanted one and, when asked, whether its payload's sum holds.
-// Read from the file a piece at a time, not through a mapping: a touch of a mapping can bring in
-// the file by the megabyte, where the kernel keeps it in large pieces.
+// Whether the entry's header is the wanted one and, when asked, whether its payload's sum holds,
+// read a piece at a time.
 bool Sound(int fd, const Header& wanted, bool check_sum) {
   Header found{};
   if (!ReadAt(fd, reinterpret_cast<unsigned char*>(&found), sizeof found, 0) ||
@@ -67,33 +64,49 @@ SurfacePtr MapRaster(int fd, const Header& wanted, bool check_sum) {
   void* mapping = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
   if (mapping == MAP_FAILED)
     return nullptr;
+  auto file = std::make_unique<EntryFile>(
+      EntryFile{mapping, length, fcntl(fd, F_DUPFD_CLOEXEC, 0), wanted.stride});
+  if (file->fd < 0) {
+    munmap(mapping, length);
+    return nullptr;
+  }
   SurfacePtr surface(cairo_image_surface_create_for_data(
       static_cast<unsigned char*>(mapping) + sizeof wanted, CAIRO_FORMAT_ARGB32, wanted.width,
       wanted.height, wanted.stride));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_set_user_data(surface.get(), &kMappingKey, mapping, Unmap) !=
+      cairo_surface_set_user_data(surface.get(), &kFileKey, file.get(), Release) !=
           CAIRO_STATUS_SUCCESS) {
-    munmap(mapping, length);
+    Release(file.release());
     return nullptr;
   }
+  file.release();
   return surface;
 }
 
 int BandRows(cairo_surface_t* raster) {
   const int stride = cairo_image_surface_get_stride(raster);
   const int height = cairo_image_surface_get_height(raster);
-  if (cairo_surface_get_user_data(raster, &kMappingKey) == nullptr || stride <= 0)
+  if (cairo_surface_get_user_data(raster, &kFileKey) == nullptr || stride <= 0)
     return height;
   return std::clamp(static_cast<int>(kPieceBytes / static_cast<std::size_t>(stride)), 1, height);
 }
 
-void LetRowsGo(cairo_surface_t* raster, int from, int to) {
-  auto* mapping = static_cast<unsigned char*>(cairo_surface_get_user_data(raster, &kMappingKey));
-  if (mapping == nullptr)
-    return;
-  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(raster));
-  LetPagesGo(mapping, sizeof(Header) + static_cast<std::size_t>(from) * stride,
-             sizeof(Header) + static_cast<std::size_t>(to) * stride);
+SurfacePtr ReadRows(cairo_surface_t* raster, int from, int to, std::vector<unsigned char>& buffer) {
+  const auto* file = static_cast<const EntryFile*>(cairo_surface_get_user_data(raster, &kFileKey));
+  if (file == nullptr || from < 0 || to <= from || to > cairo_image_surface_get_height(raster))
+    return nullptr;
+  const auto stride = static_cast<std::size_t>(file->stride);
+  const std::size_t bytes = stride * static_cast<std::size_t>(to - from);
+  buffer.resize(bytes);
+  if (!ReadAt(file->fd, buffer.data(), bytes,
+              static_cast<std::int64_t>(sizeof(Header) + stride * static_cast<std::size_t>(from))))
+    return nullptr;
+  SurfacePtr rows(cairo_image_surface_create_for_data(buffer.data(), CAIRO_FORMAT_ARGB32,
+                                                      cairo_image_surface_get_width(raster),
+                                                      to - from, file->stride));
+  if (cairo_surface_status(rows.get()) != CAIRO_STATUS_SUCCESS)
+    return nullptr;
+  return rows;
 }
 
 }  // namespace tallerion

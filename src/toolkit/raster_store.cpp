@@ -72,12 +72,13 @@ std::chrono::system_clock::time_point FromStat(const struct stat& info) {
           std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
 }
 
-// File systems may keep change times at a coarse grain: only one more than a second past is
-// sure to move with the next change.
+// What tells a file unchanged: any write, or any change of its times, gives it a new change time.
 std::tuple<dev_t, ino_t, off_t, time_t, long> StateOf(const struct stat& info) {
   return {info.st_dev, info.st_ino, info.st_size, info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
 }
 
+// File systems may keep change times at a coarse grain: only one more than a second past is
+// sure to move with the next change.
 bool Settled(const struct stat& info) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);

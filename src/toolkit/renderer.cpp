@@ -36,9 +36,9 @@ void FillRect(cairo_t* cr, RectF r, Colour c) {
 }
 
 // Paints a raster with its top left corner at the device pixel (x, y), under the identity
-// matrix. A large one from the disk goes a band of rows at a time, each let go once painted: a
-// full-screen picture never lies in memory whole. Each pixel is still painted once, as a single
-// paint would, and bands the clip leaves out are not touched.
+// matrix. A large one from the disk goes a band of rows at a time, each read from the file as it
+// is painted: a full-screen picture never lies in memory whole. Each pixel is still painted once,
+// as a single paint would, and only the bands the clip lets through are read.
 void PaintRaster(cairo_t* cr, cairo_surface_t* raster, double x, double y) {
   const int columns = cairo_image_surface_get_width(raster);
   const int lines = cairo_image_surface_get_height(raster);
@@ -53,6 +53,7 @@ void PaintRaster(cairo_t* cr, cairo_surface_t* raster, double x, double y) {
   double clip_right = 0;
   double clip_bottom = 0;
   cairo_clip_extents(cr, &clip_left, &clip_top, &clip_right, &clip_bottom);
+  std::vector<unsigned char> buffer;
   for (int top = 0; top < lines; top += band) {
     const int rows = std::min(band, lines - top);
     if (y + top >= clip_bottom || y + top + rows <= clip_top)
@@ -60,13 +61,14 @@ void PaintRaster(cairo_t* cr, cairo_surface_t* raster, double x, double y) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y + top, columns, rows);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, raster, x, y);
+    const SurfacePtr read = ReadRows(raster, top, top + rows, buffer);
+    if (read != nullptr)
+      cairo_set_source_surface(cr, read.get(), x, y + top);
+    else
+      cairo_set_source_surface(cr, raster, x, y);
     cairo_paint(cr);
     cairo_restore(cr);
-    LetRowsGo(raster, top, top + rows);
   }
-  // The pages a band's first touch brought in around it, besides its own.
-  LetRowsGo(raster, 0, lines);
 }
 
 // Draws a cached raster at the device pixel where the twips point lands, clipped to the box.

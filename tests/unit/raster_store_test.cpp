@@ -130,16 +130,34 @@ std::size_t ResidentKiB(const fs::path& file) {
   return total;
 }
 
-// A stored raster's sum is checked from its file, not through its mapping: a touch of that can
-// bring in megabytes of it at once, as the kernel may keep the file in large pieces.
-TEST(RasterStore, AStoredRasterIsCheckedWithoutATouchOfItsMapping) {
+// A full-screen raster is checked and painted a band at a time read from its file, never
+// through its mapping: a touch of that can bring in megabytes of it at once, as the kernel may
+// keep the file in large pieces.
+TEST(RasterStore, AStoredRasterIsReadABandAtATimeAndNeverLiesInMemoryWhole) {
   const testing::TempDir temp;
   RasterStore store(temp.path() / "cache", "renderer");
-  store.Save(Key('f', 1440, 1080), Pattern(1440, 1080, 3).get());
+  const SurfacePtr pattern = Pattern(1440, 1080, 3);
+  store.Save(Key('f', 1440, 1080), pattern.get());
   const SurfacePtr stored = store.Load(Key('f', 1440, 1080));
   ASSERT_NE(stored, nullptr);
-  EXPECT_EQ(ResidentKiB(temp.path() / "cache" / store.FileName(Key('f', 1440, 1080))), 0u);
-  EXPECT_LT(BandRows(stored.get()), 1080) << "painted a band at a time";
+  const fs::path file = temp.path() / "cache" / store.FileName(Key('f', 1440, 1080));
+  EXPECT_EQ(ResidentKiB(file), 0u) << "checked without a touch of the mapping";
+
+  const int band = BandRows(stored.get());
+  EXPECT_LT(band, 1080);
+  EXPECT_GE(band, 256 * 1024 / (1440 * 4) - 1);
+  std::vector<unsigned char> buffer;
+  const SurfacePtr rows = ReadRows(stored.get(), 500, 500 + band, buffer);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(cairo_image_surface_get_height(rows.get()), band);
+  const int stride = cairo_image_surface_get_stride(pattern.get());
+  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(rows.get()),
+                        cairo_image_surface_get_data(pattern.get()) + 500 * stride,
+                        static_cast<std::size_t>(stride) * band),
+            0);
+  EXPECT_EQ(ResidentKiB(file), 0u) << "read, not mapped";
+  EXPECT_EQ(ReadRows(stored.get(), 1000, 1081, buffer), nullptr) << "past the last row";
+  EXPECT_EQ(ReadRows(pattern.get(), 0, 10, buffer), nullptr) << "a raster drawn in memory";
 }
 
 // An entry whose sum held is not summed again while its file stays as it was; any change to it
