@@ -7,6 +7,8 @@
 #include <mutex>
 #include <span>
 
+#include "toolkit/library_symbol.h"
+
 namespace tallerion {
 
 namespace {
@@ -20,12 +22,6 @@ struct Functions {
   decltype(&espeak_SetVoiceByName) set_voice_by_name = nullptr;
   decltype(&espeak_Synth) synth = nullptr;
 };
-
-template <class F>
-bool Find(void* library, const char* name, F& to) {
-  to = reinterpret_cast<F>(dlsym(library, name));
-  return to != nullptr;
-}
 
 // espeak-ng keeps one synthesiser for the whole process, and ending it and starting it again
 // can hang: it is started the first time a voice is asked for and left running to the end of
@@ -51,10 +47,10 @@ struct Utterance {
 // Opens the library; never closed, as the synthesiser it starts runs to the end.
 bool Open(Functions& call) {
   void* library = dlopen(TALLERION_ESPEAK_SONAME, RTLD_NOW | RTLD_LOCAL);
-  return library != nullptr && Find(library, "espeak_Initialize", call.initialize) &&
-         Find(library, "espeak_SetSynthCallback", call.set_synth_callback) &&
-         Find(library, "espeak_SetVoiceByName", call.set_voice_by_name) &&
-         Find(library, "espeak_Synth", call.synth);
+  return library != nullptr && FindSymbol(library, "espeak_Initialize", call.initialize) &&
+         FindSymbol(library, "espeak_SetSynthCallback", call.set_synth_callback) &&
+         FindSymbol(library, "espeak_SetVoiceByName", call.set_voice_by_name) &&
+         FindSymbol(library, "espeak_Synth", call.synth);
 }
 
 // Starts the library once per process and chooses the voice; whether the voice is there.

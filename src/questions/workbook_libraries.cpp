@@ -4,15 +4,11 @@
 
 #include <mutex>
 
+#include "toolkit/library_symbol.h"
+
 namespace tallerion {
 
 namespace {
-
-template <class F>
-bool Find(void* library, const char* name, F& to) {
-  to = reinterpret_cast<F>(dlsym(library, name));
-  return to != nullptr;
-}
 
 struct Opened {
   std::once_flag zip_once;
@@ -50,14 +46,17 @@ bool OpenZip(ZipLibrary& z) {
   void* l = Load(TALLERION_LIBZIP_SONAME);
   if (l == nullptr)
     return false;
-  const bool found =
-      Find(l, "zip_error_init", z.error_init) && Find(l, "zip_error_fini", z.error_fini) &&
-      Find(l, "zip_source_buffer_create", z.source_buffer_create) &&
-      Find(l, "zip_source_free", z.source_free) &&
-      Find(l, "zip_open_from_source", z.open_from_source) && Find(l, "zip_discard", z.discard) &&
-      Find(l, "zip_name_locate", z.name_locate) && Find(l, "zip_stat_init", z.stat_init) &&
-      Find(l, "zip_stat_index", z.stat_index) && Find(l, "zip_fopen_index", z.fopen_index) &&
-      Find(l, "zip_fread", z.fread) && Find(l, "zip_fclose", z.fclose);
+  const bool found = FindSymbol(l, "zip_error_init", z.error_init) &&
+                     FindSymbol(l, "zip_error_fini", z.error_fini) &&
+                     FindSymbol(l, "zip_source_buffer_create", z.source_buffer_create) &&
+                     FindSymbol(l, "zip_source_free", z.source_free) &&
+                     FindSymbol(l, "zip_open_from_source", z.open_from_source) &&
+                     FindSymbol(l, "zip_discard", z.discard) &&
+                     FindSymbol(l, "zip_name_locate", z.name_locate) &&
+                     FindSymbol(l, "zip_stat_init", z.stat_init) &&
+                     FindSymbol(l, "zip_stat_index", z.stat_index) &&
+                     FindSymbol(l, "zip_fopen_index", z.fopen_index) &&
+                     FindSymbol(l, "zip_fread", z.fread) && FindSymbol(l, "zip_fclose", z.fclose);
   if (!found)
     Missing(TALLERION_LIBZIP_SONAME, "a function is missing");
   return found;
@@ -67,19 +66,20 @@ bool OpenXlsx(XlsxLibrary& x) {
   void* l = Load(TALLERION_XLSXWRITER_SONAME);
   if (l == nullptr)
     return false;
-  const bool found =
-      Find(l, "workbook_new", x.new_workbook) &&
-      Find(l, "workbook_set_properties", x.set_properties) &&
-      Find(l, "workbook_add_worksheet", x.add_worksheet) &&
-      Find(l, "workbook_add_format", x.add_format) && Find(l, "workbook_close", x.close_workbook) &&
-      Find(l, "format_set_num_format", x.set_num_format) &&
-      Find(l, "format_set_text_wrap", x.set_text_wrap) &&
-      Find(l, "format_set_align", x.set_align) && Find(l, "format_set_bold", x.set_bold) &&
-      Find(l, "worksheet_set_column", x.set_column) &&
-      Find(l, "worksheet_write_string", x.write_string) &&
-      Find(l, "worksheet_freeze_panes", x.freeze_panes) &&
-      Find(l, "worksheet_data_validation_range", x.data_validation_range) &&
-      Find(l, "lxw_strerror", x.strerror);
+  const bool found = FindSymbol(l, "workbook_new", x.new_workbook) &&
+                     FindSymbol(l, "workbook_set_properties", x.set_properties) &&
+                     FindSymbol(l, "workbook_add_worksheet", x.add_worksheet) &&
+                     FindSymbol(l, "workbook_add_format", x.add_format) &&
+                     FindSymbol(l, "workbook_close", x.close_workbook) &&
+                     FindSymbol(l, "format_set_num_format", x.set_num_format) &&
+                     FindSymbol(l, "format_set_text_wrap", x.set_text_wrap) &&
+                     FindSymbol(l, "format_set_align", x.set_align) &&
+                     FindSymbol(l, "format_set_bold", x.set_bold) &&
+                     FindSymbol(l, "worksheet_set_column", x.set_column) &&
+                     FindSymbol(l, "worksheet_write_string", x.write_string) &&
+                     FindSymbol(l, "worksheet_freeze_panes", x.freeze_panes) &&
+                     FindSymbol(l, "worksheet_data_validation_range", x.data_validation_range) &&
+                     FindSymbol(l, "lxw_strerror", x.strerror);
   if (!found)
     Missing(TALLERION_XLSXWRITER_SONAME, "a function is missing");
   return found;

@@ -8,15 +8,11 @@
 #include <iostream>
 #include <mutex>
 
+#include "toolkit/library_symbol.h"
+
 namespace tallerion {
 
 namespace {
-
-template <class F>
-bool Find(void* library, const char* name, F& to) {
-  to = reinterpret_cast<F>(dlsym(library, name));
-  return to != nullptr;
-}
 
 SvgLibrary Open() {
   SvgLibrary svg;
@@ -26,11 +22,13 @@ SvgLibrary Open() {
   const guint* minor = nullptr;
   const guint* micro = nullptr;
   if (library == nullptr ||
-      !Find(library, "rsvg_handle_new_from_stream_sync", svg.new_from_stream_sync) ||
-      !Find(library, "rsvg_handle_get_intrinsic_size_in_pixels", svg.intrinsic_size_in_pixels) ||
-      !Find(library, "rsvg_handle_render_document", svg.render_document) ||
-      !Find(library, "rsvg_major_version", major) || !Find(library, "rsvg_minor_version", minor) ||
-      !Find(library, "rsvg_micro_version", micro)) {
+      !FindSymbol(library, "rsvg_handle_new_from_stream_sync", svg.new_from_stream_sync) ||
+      !FindSymbol(library, "rsvg_handle_get_intrinsic_size_in_pixels",
+                  svg.intrinsic_size_in_pixels) ||
+      !FindSymbol(library, "rsvg_handle_render_document", svg.render_document) ||
+      !FindSymbol(library, "rsvg_major_version", major) ||
+      !FindSymbol(library, "rsvg_minor_version", minor) ||
+      !FindSymbol(library, "rsvg_micro_version", micro)) {
     const char* error = dlerror();
     std::cerr << "tallerion: cannot open " << TALLERION_RSVG_SONAME << " to draw the pictures"
               << (error != nullptr ? std::string(": ") + error : std::string()) << '\n';
