@@ -35,20 +35,22 @@ std::vector<std::int16_t> Decode(SDL_RWops* file) {
                         MixerSoundOutput::kChannels, MixerSoundOutput::kRate);
   if (needed < 0)
     return {};
-  std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
-                           static_cast<std::size_t>(std::max(1, convert.len_mult)));
-  std::memcpy(bytes.data(), raw, length);
+  // Converted in place, in room for what the conversion may grow it to.
+  const std::size_t room =
+      static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult));
+  std::vector<std::int16_t> samples((room + sizeof(std::int16_t) - 1) / sizeof(std::int16_t));
+  std::memcpy(samples.data(), raw, length);
   std::size_t converted = length;
   if (needed == 1) {
-    convert.buf = bytes.data();
+    convert.buf = reinterpret_cast<Uint8*>(samples.data());
     convert.len = static_cast<int>(length);
     if (SDL_ConvertAudio(&convert) != 0)
       return {};
     converted = static_cast<std::size_t>(convert.len_cvt);
   }
   const std::size_t frame_bytes = sizeof(std::int16_t) * MixerSoundOutput::kChannels;
-  std::vector<std::int16_t> samples(converted / frame_bytes * MixerSoundOutput::kChannels);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+  samples.resize(converted / frame_bytes * MixerSoundOutput::kChannels);
+  samples.shrink_to_fit();
   return samples;
 }
 
@@ -157,10 +159,9 @@ void MixerSoundOutput::Fill(void* self, Uint8* stream, int bytes) {
   while (output.sound_ != nullptr && done < out.size()) {
     const Samples& sound = *output.sound_;
     if (output.position_ >= sound.size()) {
-      if (!output.loop_ || sound.empty()) {
-        output.sound_ = nullptr;
+      // A sound played out stays until the next request lets it go on the game's thread.
+      if (!output.loop_ || sound.empty())
         break;
-      }
       output.position_ = 0;
     }
     const std::size_t take = std::min(out.size() - done, sound.size() - output.position_);
@@ -196,7 +197,8 @@ bool MixerSoundOutput::Playing() {
   if (!open_)
     return false;
   SDL_LockAudioDevice(device_);
-  const bool playing = sound_ != nullptr;
+  const bool playing =
+      sound_ != nullptr && !sound_->empty() && (loop_ || position_ < sound_->size());
   SDL_UnlockAudioDevice(device_);
   return playing;
 }
