@@ -1,8 +1,9 @@
 // Paints a screen of the game to a PNG file through the headless platform, for review.
-// Usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] [--level N]
-//        [--type TEXT] [--drop FILE] [--high-contrast] SCENE OUT.png
+// Usage: paint_screen [--size WxH] [--pictures DIR] [--fonts DIR] [--move-over CONTROL]
+//        [--level N] [--type TEXT] [--drop FILE] [--high-contrast] SCENE OUT.png
 // SCENE is a screen name such as Form1, or a screen in a state, such as Form6:question (run
-// without arguments for the list); --move-over hovers the mouse over a control first; --level
+// without arguments for the list); --fonts names the folder of the game's own faces (by default
+// fonts/ here, as pictures/); --move-over hovers the mouse over a control first; --level
 // picks the level of the question a game scene shows; --type types into the name box (Form2);
 // --drop drops a question-set file on the menu first, as a player would on the window;
 // --high-contrast paints in the high-contrast look.
@@ -23,12 +24,14 @@
 #include "toolkit/headless_platform.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/renderer.h"
+#include "toolkit/text_layout.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--move-over CONTROL] "
-               "[--level N] [--type TEXT] [--drop FILE] [--high-contrast] SCENE OUT.png\nscenes:";
+  std::cerr << "usage: paint_screen [--size WxH] [--pictures DIR] [--fonts DIR] "
+               "[--move-over CONTROL] [--level N] [--type TEXT] [--drop FILE] [--high-contrast] "
+               "SCENE OUT.png\nscenes:";
   for (const std::string& name : tallerion::tools::SceneNames())
     std::cerr << ' ' << name;
   std::cerr << '\n';
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
   int width = 1920;
   int height = 1080;
   std::filesystem::path pictures = std::filesystem::current_path() / "pictures";
+  std::filesystem::path fonts = std::filesystem::current_path() / "fonts";
   std::string hover;
   bool high_contrast = false;
   tallerion::tools::SceneOptions options;
@@ -55,6 +59,8 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--pictures" && i + 1 < argc) {
       pictures = argv[++i];
+    } else if (arg == "--fonts" && i + 1 < argc) {
+      fonts = argv[++i];
     } else if (arg == "--level" && i + 1 < argc) {
       options.level = std::atoi(argv[++i]);
       if (options.level < 1 || options.level > 15)
@@ -78,6 +84,7 @@ int main(int argc, char** argv) {
   if (form_name.empty() || out.empty())
     return Usage();
 
+  UseFontFolder(fonts);
   const tools::ScratchFolder scratch;
   HeadlessPlatform platform(0.0);
   RecordingSoundOutput sound(platform);

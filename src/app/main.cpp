@@ -24,6 +24,7 @@
 #include "screens/main_menu.h"
 #include "screens/menu_question_set.h"
 #include "toolkit/sdl_platform.h"
+#include "toolkit/text_layout.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     if (folders.state != std::filesystem::current_path())
       std::filesystem::current_path(folders.state);
     const std::filesystem::path pictures = folders.data / "pictures";
+    UseFontFolder(folders.data / "fonts");
     SilenceWaylandMessages();
     // The window opens under the C character type, as SDL's X11 keyboard and window name were
     // made for: under UTF-8 it reads keys through the X input method, which loses letters typed

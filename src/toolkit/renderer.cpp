@@ -44,7 +44,11 @@ void PaintRaster(cairo_t* cr, cairo_surface_t* raster, double x, double y) {
   const int lines = cairo_image_surface_get_height(raster);
   const int band = BandRows(raster);
   if (band >= lines) {
-    cairo_set_source_surface(cr, raster, x, y);
+    // A small one from the disk is read whole for the paint and let go after it: painted through
+    // its mapping, its pages would stay in the game's memory as long as the picture is held.
+    std::vector<unsigned char> buffer;
+    const SurfacePtr read = ReadRows(raster, 0, lines, buffer);
+    cairo_set_source_surface(cr, read != nullptr ? read.get() : raster, x, y);
     cairo_paint(cr);
     return;
   }

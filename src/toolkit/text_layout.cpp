@@ -1,6 +1,7 @@
 #include "toolkit/text_layout.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <glib-object.h>
 #include <pango/pangocairo.h>
 
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace tallerion {
 
@@ -41,7 +43,16 @@ WarmUpGate& Gate() {
   return gate;
 }
 
+std::filesystem::path& FontFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 }  // namespace
+
+void UseFontFolder(std::filesystem::path folder) {
+  FontFolder() = std::move(folder);
+}
 
 void AwaitFontWarmUp() {
   WarmUpGate& gate = Gate();
@@ -62,7 +73,13 @@ namespace {
 // thread serve the main thread afterwards.
 PangoContext* TwipsContext() {
   AwaitFontWarmUp();
-  static const std::unique_ptr<PangoFontMap, GObjectDeleter> map(pango_cairo_font_map_new());
+  static const std::unique_ptr<PangoFontMap, GObjectDeleter> map = [] {
+    // Here and not when the folder is named: fontconfig reads its whole configuration on its
+    // first call, which belongs on the warm-up thread, beside the window being opened.
+    if (const std::filesystem::path& folder = FontFolder(); !folder.empty())
+      FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.c_str()));
+    return std::unique_ptr<PangoFontMap, GObjectDeleter>(pango_cairo_font_map_new());
+  }();
   static const std::unique_ptr<PangoContext, GObjectDeleter> context = [] {
     std::unique_ptr<PangoContext, GObjectDeleter> ctx(pango_font_map_create_context(map.get()));
     std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> options(cairo_font_options_create());

@@ -2,6 +2,7 @@
 
 #include <pango/pango.h>
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ int MeasureTextWidth(const Font& font, std::string_view text);
 // Loads the fonts ahead of their first use, on a helper thread. Until it has finished, text
 // layout on any other thread waits for it.
 void WarmUpFonts(std::vector<Font> fonts);
+
+// Adds the faces in this folder (the game's own cuts of the packaged fonts) to those text is set
+// in; they are read when the first text is laid out, so this is called before that. A folder
+// that is missing or unreadable leaves the packaged faces to serve alone.
+void UseFontFolder(std::filesystem::path folder);
 
 // Returns once a warm-up begun by WarmUpFonts has finished (at once if none was). A program
 // that ends must call it first: exit frees the text shaper's tables while the warm-up may

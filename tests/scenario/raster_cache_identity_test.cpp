@@ -84,11 +84,11 @@ TEST_P(RasterCacheIdentity, ColdWarmAndNoCachePaintTheSamePixels) {
     EXPECT_EQ(Difference(expected.get(), Paint(form, size.w, size.h, *cold).get()), "") << "cold";
     const auto warm = WithStore(folder.path() / "cache");
     EXPECT_EQ(Difference(expected.get(), Paint(form, size.w, size.h, *warm).get()), "") << "warm";
-    // Painted from the disk a band at a time: no raster of the cache lies in memory beyond a
-    // small one whole, with its header.
+    // Painted from the disk a band at a time, read for the paint: no page of a raster of the
+    // cache stays in the game's memory.
     for (const auto& [file, kib] : testing::ResidentKiBByMapping()) {
       if (file.starts_with((folder.path() / "cache").string())) {
-        EXPECT_LE(kib, 260u) << file;
+        EXPECT_EQ(kib, 0u) << file;
       }
     }
     // Shown again after being hidden: the full-screen rasters come back from the disk.
