@@ -33,7 +33,8 @@ std::size_t Bytes(cairo_surface_t* surface) {
 }  // namespace
 
 struct PictureCache::Handle {
-  // The file's bytes until they are parsed: a warm start never parses them.
+  // The file's bytes from loading to parsing, when its size had to be parsed at once; a warm
+  // start keeps only their hash, and a parse needed later reads the file again.
   std::string bytes;
   std::array<std::uint8_t, 32> content{};
   std::unique_ptr<RsvgHandle, GObjectDeleter> svg;
@@ -71,6 +72,8 @@ PictureCache::Handle* PictureCache::Load(const std::string& name) {
   if (known) {
     handle->width_pixels = known->first;
     handle->height_pixels = known->second;
+    handle->bytes.clear();
+    handle->bytes.shrink_to_fit();
   } else {
     if (!Parse(path.string(), *handle)) {
       missing_.insert(name);
@@ -84,6 +87,26 @@ PictureCache::Handle* PictureCache::Load(const std::string& name) {
   return raw;
 }
 
+// The file's bytes once more, for a parse after a warm start. A file changed since is a new
+// picture: its own key, and the size its parse gives.
+bool PictureCache::ReadAgain(const std::string& path, Handle& handle) {
+  gchar* contents = nullptr;
+  gsize length = 0;
+  GError* error = nullptr;
+  if (!g_file_get_contents(path.c_str(), &contents, &length, &error)) {
+    Report("load", path, error);
+    return false;
+  }
+  handle.bytes.assign(contents, length);
+  g_free(contents);
+  if (const auto content = ContentHash(handle.bytes); content != handle.content) {
+    handle.content = content;
+    handle.width_pixels = 0;
+    handle.height_pixels = 0;
+  }
+  return true;
+}
+
 bool PictureCache::Parse(const std::string& path, Handle& handle) {
   if (handle.svg != nullptr)
     return true;
@@ -91,6 +114,8 @@ bool PictureCache::Parse(const std::string& path, Handle& handle) {
   if (library == nullptr)
     return false;
   GError* error = nullptr;
+  if (handle.bytes.empty() && !ReadAgain(path, handle))
+    return false;
   // Parsed with the file's own place, so references relative to it resolve as from the file.
   GFile* base = g_file_new_for_path(path.c_str());
   GInputStream* stream = g_memory_input_stream_new_from_data(
@@ -165,12 +190,14 @@ cairo_surface_t* PictureCache::Get(MemoryKey key, Handle& handle, int pixel_widt
     it->second.used = true;
     return it->second.surface.get();
   }
-  const RasterKey stored{handle.content, pixel_width, pixel_height, fit};
-  SurfacePtr surface = store_ != nullptr ? store_->Load(stored) : nullptr;
+  const RasterKey wanted{handle.content, pixel_width, pixel_height, fit};
+  SurfacePtr surface = store_ != nullptr ? store_->Load(wanted) : nullptr;
   if (surface == nullptr) {
     surface = Render(key.name, handle, pixel_width, pixel_height, fit);
     if (surface == nullptr)
       return nullptr;
+    // Under the content parsed, which a file changed since loading has made new.
+    const RasterKey stored{handle.content, pixel_width, pixel_height, fit};
     if (store_ != nullptr) {
       store_->Save(stored, surface.get());
       // From the disk from now on: painted a band at a time, never whole in memory again.

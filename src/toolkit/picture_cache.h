@@ -61,6 +61,7 @@ class PictureCache {
   struct Handle;
   Handle* Load(const std::string& name);
   bool Parse(const std::string& name, Handle& handle);
+  static bool ReadAgain(const std::string& path, Handle& handle);
 
   struct MemoryKey {
     std::string name;

@@ -42,6 +42,10 @@ SdlPlatform::SdlPlatform(const std::string& title, std::filesystem::path picture
   // Full-screen rasters come and go with the screens: each is its own mapping, given back to the
   // system when it goes, never left in the heap (where glibc's moving threshold would put it).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // The game's few helper threads (fonts, pictures, sound) mostly wait: one heap for them all
+  // lets what one thread freed serve the next, where a heap per thread would keep each one's
+  // high-water mark for good.
+  mallopt(M_ARENA_MAX, 1);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplay(std::string("cannot start the video system: ") + SDL_GetError());

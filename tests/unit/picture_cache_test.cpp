@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -77,6 +78,45 @@ TEST(PictureCache, AWarmCacheServesSizeAndRasterAndAChangedPictureIsANewKey) {
   pictures_dir.Put(kBackdrop, "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
   PictureCache changed(pictures_dir.path(), std::make_unique<RasterStore>(cache.path(), "r"));
   EXPECT_EQ(changed.SizeInTwips(kBackdrop), std::pair(150, 150));
+}
+
+// A warm start keeps no picture's file in memory; a raster of a new size reads it again, and a
+// file changed in between is drawn as it is now, under its own key, never as it was.
+TEST(PictureCache, AFileChangedAfterAWarmStartIsDrawnAsItIsNow) {
+  const testing::TempDir pictures_dir;
+  const testing::TempDir cache;
+  const std::string red =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+      "<rect width='20' height='10' fill='#ff0000'/></svg>";
+  const std::string blue =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+      "<rect width='20' height='10' fill='#0000ff'/></svg>";
+  pictures_dir.Put("flag.svg", red);
+  {
+    PictureCache cold(pictures_dir.path(), std::make_unique<RasterStore>(cache.path(), "r"));
+    ASSERT_NE(cold.FittedRaster("flag.svg", 20, 10), nullptr);
+  }
+  const auto centre = [](cairo_surface_t* raster) {
+    cairo_surface_flush(raster);
+    const unsigned char* row =
+        cairo_image_surface_get_data(raster) +
+        cairo_image_surface_get_stride(raster) * (cairo_image_surface_get_height(raster) / 2);
+    return reinterpret_cast<const std::uint32_t*>(row)[cairo_image_surface_get_width(raster) / 2];
+  };
+  PictureCache warm(pictures_dir.path(), std::make_unique<RasterStore>(cache.path(), "r"));
+  cairo_surface_t* known = warm.FittedRaster("flag.svg", 20, 10);
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(centre(known), 0xffff0000u);
+  pictures_dir.Put("flag.svg", blue);
+  cairo_surface_t* larger = warm.FittedRaster("flag.svg", 40, 20);
+  ASSERT_NE(larger, nullptr);
+  EXPECT_EQ(centre(larger), 0xff0000ffu);
+  // What was drawn went in under the new content: a start with the red picture back draws red.
+  pictures_dir.Put("flag.svg", red);
+  PictureCache again(pictures_dir.path(), std::make_unique<RasterStore>(cache.path(), "r"));
+  cairo_surface_t* red_again = again.FittedRaster("flag.svg", 40, 20);
+  ASSERT_NE(red_again, nullptr);
+  EXPECT_EQ(centre(red_again), 0xffff0000u);
 }
 
 }  // namespace
