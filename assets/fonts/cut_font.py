@@ -5,8 +5,10 @@ Usage: cut_font.py SOURCE TARGET
 
 A whole face is mapped into memory twice while the game runs (once to shape text, once to draw
 it), and the packaged faces carry Greek, Cyrillic and much more that the game never shows. The
-cut face keeps every outline, metric, hint and layout feature of the letters it keeps, so text
-set in it looks the same to the pixel. Letters outside it fall back to the packaged face.
+cut keeps, for the letters it keeps, every outline and metric and the layout features the game's
+text uses, so text set in it looks the same to the pixel. It leaves out the hinting programs,
+half of a hinted face: the game sets all its text unhinted, so that it scales evenly with the
+screen. Letters outside the cut fall back to the packaged face.
 
 The family name changes because the fonts' licences reserve their names for the fonts as
 published: "Liberation Serif" becomes "Tallerion Serif", "Roboto" becomes "Tallerion Roboto".
@@ -48,12 +50,13 @@ def rename(font):
 
 def main(source, target):
     options = subset.Options()
-    options.layout_features = ["*"]
+    # What the shaper applies by itself, and the figures of equal width the prize ladder asks for.
+    options.layout_features += ["tnum"]
     options.legacy_kern = True
     options.notdef_outline = True
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
-    options.glyph_names = True
+    options.hinting = False
     options.prune_unicode_ranges = False
     # A table of the tool that made the face, which the subsetter cannot cut and says so.
     options.drop_tables += ["FFTM"]

@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "toolkit/mapped_raster.h"
 #include "toolkit/sdl_platform.h"
 
 // The window's icon: an SVG picture rendered to a square of pixels, through the picture cache.
@@ -40,11 +42,14 @@ void SdlPlatform::ApplyWindowIcon() {
   cairo_surface_t* raster = pictures_.ContainedRaster(name, kIconPixels, kIconPixels);
   if (raster == nullptr)
     return;
-  // A copy: the raster stays as the picture cache holds it.
+  // A copy: the raster stays as the picture cache holds it. One kept in its cache file is read
+  // from it, as a paint reads it, so none of the file stays mapped in.
+  std::vector<unsigned char> buffer;
+  const SurfacePtr read = ReadRows(raster, 0, cairo_image_surface_get_height(raster), buffer);
   SurfacePtr pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconPixels, kIconPixels));
   {
     const CairoPtr context(cairo_create(pixels.get()));
-    cairo_set_source_surface(context.get(), raster, 0, 0);
+    cairo_set_source_surface(context.get(), read != nullptr ? read.get() : raster, 0, 0);
     cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(context.get());
   }
