@@ -14,6 +14,7 @@ The family name changes because the fonts' licences reserve their names for the 
 published: "Liberation Serif" becomes "Tallerion Serif", "Roboto" becomes "Tallerion Roboto".
 The copyright and licence records are kept as they are.
 """
+import os
 import sys
 
 from fontTools import subset
@@ -65,7 +66,10 @@ def main(source, target):
     cutter.populate(unicodes=subset.parse_unicodes(KEPT))
     cutter.subset(font)
     rename(font)
-    subset.save_font(font, target, options)
+    # Whole or not at all: a build stopped halfway must not leave a face that looks made.
+    partial = target + ".partial"
+    subset.save_font(font, partial, options)
+    os.replace(partial, target)
 
 
 if __name__ == "__main__":

@@ -9,8 +9,10 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace tallerion {
 
@@ -54,6 +56,21 @@ void UseFontFolder(std::filesystem::path folder) {
   FontFolder() = std::move(folder);
 }
 
+std::vector<std::filesystem::path> FontFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> faces;
+  if (folder.empty())
+    return faces;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::filesystem::path& file = it->path();
+    if (file.extension() == ".ttf" || file.extension() == ".otf")
+      faces.push_back(file);
+  }
+  std::sort(faces.begin(), faces.end());
+  return faces;
+}
+
 void AwaitFontWarmUp() {
   WarmUpGate& gate = Gate();
   std::shared_future<void> done;
@@ -68,6 +85,14 @@ void AwaitFontWarmUp() {
 
 namespace {
 
+// The faces of the folder, for this process alone. File by file, not as a folder: fontconfig
+// would keep a cache of a folder, and say so on standard error where it cannot write one;
+// reading the few small faces takes a few milliseconds.
+void AddFontFiles(const std::filesystem::path& folder) {
+  for (const std::filesystem::path& face : FontFiles(folder))
+    FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(face.c_str()));
+}
+
 // One context for all layout work: identity transform (1 unit = 1 twip), no hinting. Its font
 // map is its own rather than Pango's per-thread default, so fonts loaded by a warm-up on another
 // thread serve the main thread afterwards.
@@ -76,8 +101,7 @@ PangoContext* TwipsContext() {
   static const std::unique_ptr<PangoFontMap, GObjectDeleter> map = [] {
     // Here and not when the folder is named: fontconfig reads its whole configuration on its
     // first call, which belongs on the warm-up thread, beside the window being opened.
-    if (const std::filesystem::path& folder = FontFolder(); !folder.empty())
-      FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.c_str()));
+    AddFontFiles(FontFolder());
     return std::unique_ptr<PangoFontMap, GObjectDeleter>(pango_cairo_font_map_new());
   }();
   static const std::unique_ptr<PangoContext, GObjectDeleter> context = [] {

@@ -48,6 +48,9 @@ void WarmUpFonts(std::vector<Font> fonts);
 // that is missing or unreadable leaves the packaged faces to serve alone.
 void UseFontFolder(std::filesystem::path folder);
 
+// The face files in such a folder, in name order; none if it cannot be read.
+std::vector<std::filesystem::path> FontFiles(const std::filesystem::path& folder);
+
 // Returns once a warm-up begun by WarmUpFonts has finished (at once if none was). A program
 // that ends must call it first: exit frees the text shaper's tables while the warm-up may
 // still be reading them.

@@ -30,8 +30,13 @@ struct FontDescriptionDeleter {
 std::unique_ptr<PangoFontMap, GObjectDeleter> FontMap(bool with_cuts) {
   std::unique_ptr<FcConfig, FcConfigDeleter> config(FcInitLoadConfigAndFonts());
   if (with_cuts) {
-    EXPECT_TRUE(
-        FcConfigAppFontAddDir(config.get(), reinterpret_cast<const FcChar8*>(kFonts.c_str())));
+    // As the game adds them: one by one, the cuts all there.
+    const auto faces = FontFiles(kFonts);
+    EXPECT_EQ(faces.size(), 16u);
+    for (const auto& face : faces) {
+      EXPECT_TRUE(
+          FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(face.c_str())));
+    }
   }
   std::unique_ptr<PangoFontMap, GObjectDeleter> map(
       pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
