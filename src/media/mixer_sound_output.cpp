@@ -1,9 +1,9 @@
 #include "media/mixer_sound_output.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "media/alert_tone.h"
 #include "media/alsa_messages.h"
@@ -14,45 +14,6 @@ namespace {
 
 // Frames the device asks for at a time: about 46 ms, as much as a sound may start late.
 constexpr Uint16 kDeviceFrames = 2048;
-
-struct WavDeleter {
-  void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
-};
-
-// A WAV file's sound converted to 16-bit stereo at the device's rate; empty if it cannot be read.
-std::vector<std::int16_t> Decode(SDL_RWops* file) {
-  if (file == nullptr)
-    return {};
-  SDL_AudioSpec spec{};
-  Uint8* raw = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV_RW(file, 1, &spec, &raw, &length) == nullptr)
-    return {};
-  const std::unique_ptr<Uint8, WavDeleter> owned(raw);
-  SDL_AudioCVT convert{};
-  const int needed =
-      SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                        MixerSoundOutput::kChannels, MixerSoundOutput::kRate);
-  if (needed < 0)
-    return {};
-  // Converted in place, in room for what the conversion may grow it to.
-  const std::size_t room =
-      static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult));
-  std::vector<std::int16_t> samples((room + sizeof(std::int16_t) - 1) / sizeof(std::int16_t));
-  std::memcpy(samples.data(), raw, length);
-  std::size_t converted = length;
-  if (needed == 1) {
-    convert.buf = reinterpret_cast<Uint8*>(samples.data());
-    convert.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&convert) != 0)
-      return {};
-    converted = static_cast<std::size_t>(convert.len_cvt);
-  }
-  const std::size_t frame_bytes = sizeof(std::int16_t) * MixerSoundOutput::kChannels;
-  samples.resize(converted / frame_bytes * MixerSoundOutput::kChannels);
-  samples.shrink_to_fit();
-  return samples;
-}
 
 }  // namespace
 
@@ -135,6 +96,45 @@ void MixerSoundOutput::AttachVoice(VoiceStream& voice) {
   voice_ = &voice;
 }
 
+// A WAV file's sound converted to 16-bit stereo at the device's rate, in the loader's own buffer
+// (grown for the conversion where the file differs); empty if it cannot be read.
+MixerSoundOutput::Samples MixerSoundOutput::Decode(SDL_RWops* file) {
+  if (file == nullptr)
+    return {};
+  SDL_AudioSpec spec{};
+  Uint8* raw = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(file, 1, &spec, &raw, &length) == nullptr)
+    return {};
+  SDL_AudioCVT convert{};
+  const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq,
+                                       AUDIO_S16SYS, kChannels, kRate);
+  std::size_t bytes = length;
+  if (needed == 1) {
+    // Converted in place, in room for what the conversion may grow it to.
+    const std::size_t room =
+        static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult));
+    auto* grown = static_cast<Uint8*>(SDL_realloc(raw, room));
+    if (grown == nullptr) {
+      SDL_FreeWAV(raw);
+      return {};
+    }
+    raw = grown;
+    convert.buf = raw;
+    convert.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&convert) != 0) {
+      SDL_FreeWAV(raw);
+      return {};
+    }
+    bytes = static_cast<std::size_t>(convert.len_cvt);
+  } else if (needed < 0) {
+    SDL_FreeWAV(raw);
+    return {};
+  }
+  const std::size_t frame_bytes = sizeof(std::int16_t) * kChannels;
+  return {raw, bytes / frame_bytes * kChannels};
+}
+
 MixerSoundOutput::Samples MixerSoundOutput::Load(std::string_view file) const {
   const auto path = directory_ / std::filesystem::path(std::string(file));
   return Decode(SDL_RWFromFile(path.c_str(), "rb"));
@@ -165,7 +165,7 @@ void MixerSoundOutput::Fill(void* self, Uint8* stream, int bytes) {
       output.position_ = 0;
     }
     const std::size_t take = std::min(out.size() - done, sound.size() - output.position_);
-    std::copy_n(sound.begin() + static_cast<std::ptrdiff_t>(output.position_), take,
+    std::copy_n(sound.data() + output.position_, take,
                 out.begin() + static_cast<std::ptrdiff_t>(done));
     output.position_ += take;
     done += take;
@@ -182,6 +182,9 @@ bool MixerSoundOutput::Play(std::string_view file, bool loop) {
   }
   if (!audio_started_ || !retry_.Ready() || !open_)
     return true;
+  // What played before goes first: a new sound of several megabytes is read with the old one no
+  // longer held. The device plays silence for the moment between.
+  Start(nullptr, false);
   auto sound = std::make_shared<const Samples>(Load(file));
   // A missing or broken file sounds the stand-in chime, once even for a looping request: a
   // repeating alert helps no one.

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "media/device_retry.h"
 #include "media/gain_fade.h"
@@ -60,11 +59,30 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   int Openings() const { return openings_; }
 
  private:
-  // Interleaved 16-bit frames in the device's format.
-  using Samples = std::vector<std::int16_t>;
+  // Interleaved 16-bit frames in the device's format, in the one buffer the WAV loader made: a
+  // sound of several megabytes is never held twice.
+  class Samples {
+   public:
+    Samples() = default;
+    Samples(Uint8* buffer, std::size_t count) : buffer_(buffer), count_(count) {}
+    const std::int16_t* data() const {
+      return reinterpret_cast<const std::int16_t*>(buffer_.get());
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+   private:
+    struct Free {
+      void operator()(Uint8* buffer) const { SDL_free(buffer); }
+    };
+    std::unique_ptr<Uint8, Free> buffer_;
+    std::size_t count_ = 0;
+  };
 
   bool Open() override;
   void Close() override;
+  // A WAV file's sound in the device's format; empty if it cannot be read.
+  static Samples Decode(SDL_RWops* file);
   // The file's sound in the device's format; empty if it is missing or cannot be read.
   Samples Load(std::string_view file) const;
   // Puts the sound on the device, in place of what played, and lets the old one go.
