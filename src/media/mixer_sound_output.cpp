@@ -106,33 +106,30 @@ MixerSoundOutput::Samples MixerSoundOutput::Decode(SDL_RWops* file) {
   Uint32 length = 0;
   if (SDL_LoadWAV_RW(file, 1, &spec, &raw, &length) == nullptr)
     return {};
+  Samples::Buffer owned(raw);
   SDL_AudioCVT convert{};
   const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq,
                                        AUDIO_S16SYS, kChannels, kRate);
+  if (needed < 0)
+    return {};
   std::size_t bytes = length;
   if (needed == 1) {
     // Converted in place, in room for what the conversion may grow it to.
     const std::size_t room =
         static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, convert.len_mult));
-    auto* grown = static_cast<Uint8*>(SDL_realloc(raw, room));
-    if (grown == nullptr) {
-      SDL_FreeWAV(raw);
+    auto* grown = static_cast<Uint8*>(SDL_realloc(owned.get(), room));
+    if (grown == nullptr)
       return {};
-    }
-    raw = grown;
-    convert.buf = raw;
+    static_cast<void>(owned.release());
+    owned.reset(grown);
+    convert.buf = grown;
     convert.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&convert) != 0) {
-      SDL_FreeWAV(raw);
+    if (SDL_ConvertAudio(&convert) != 0)
       return {};
-    }
     bytes = static_cast<std::size_t>(convert.len_cvt);
-  } else if (needed < 0) {
-    SDL_FreeWAV(raw);
-    return {};
   }
   const std::size_t frame_bytes = sizeof(std::int16_t) * kChannels;
-  return {raw, bytes / frame_bytes * kChannels};
+  return {std::move(owned), bytes / frame_bytes * kChannels};
 }
 
 MixerSoundOutput::Samples MixerSoundOutput::Load(std::string_view file) const {

@@ -63,8 +63,13 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
   // sound of several megabytes is never held twice.
   class Samples {
    public:
+    struct Free {
+      void operator()(Uint8* buffer) const { SDL_free(buffer); }
+    };
+    using Buffer = std::unique_ptr<Uint8, Free>;
+
     Samples() = default;
-    Samples(Uint8* buffer, std::size_t count) : buffer_(buffer), count_(count) {}
+    Samples(Buffer buffer, std::size_t count) : buffer_(std::move(buffer)), count_(count) {}
     const std::int16_t* data() const {
       return reinterpret_cast<const std::int16_t*>(buffer_.get());
     }
@@ -72,10 +77,7 @@ class MixerSoundOutput : public SoundOutput, private DeviceRetry::Device {
     bool empty() const { return count_ == 0; }
 
    private:
-    struct Free {
-      void operator()(Uint8* buffer) const { SDL_free(buffer); }
-    };
-    std::unique_ptr<Uint8, Free> buffer_;
+    Buffer buffer_;
     std::size_t count_ = 0;
   };
 

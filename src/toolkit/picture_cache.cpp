@@ -21,6 +21,20 @@ void Report(const char* what, const std::string& name, GError* error) {
   std::cerr << '\n';
 }
 
+// The picture file's bytes; false, said on standard error, if it cannot be read.
+bool ReadFile(const std::string& path, std::string& bytes) {
+  gchar* contents = nullptr;
+  gsize length = 0;
+  GError* error = nullptr;
+  if (!g_file_get_contents(path.c_str(), &contents, &length, &error)) {
+    Report("load", path, error);
+    return false;
+  }
+  bytes.assign(contents, length);
+  g_free(contents);
+  return true;
+}
+
 // Below this a raster is kept whatever is shown: buttons and small pictures cost little, and
 // reading them back would cost more than holding them.
 constexpr std::size_t kLargeBytes = 256 * 1024;
@@ -57,16 +71,10 @@ PictureCache::Handle* PictureCache::Load(const std::string& name) {
 
   const auto path = directory_ / name;
   auto handle = std::make_unique<Handle>();
-  gchar* contents = nullptr;
-  gsize length = 0;
-  GError* error = nullptr;
-  if (!g_file_get_contents(path.c_str(), &contents, &length, &error)) {
-    Report("load", path.string(), error);
+  if (!ReadFile(path.string(), handle->bytes)) {
     missing_.insert(name);
     return nullptr;
   }
-  handle->bytes.assign(contents, length);
-  g_free(contents);
   handle->content = ContentHash(handle->bytes);
   const auto known = store_ != nullptr ? store_->LoadSize(handle->content) : std::nullopt;
   if (known) {
@@ -90,15 +98,8 @@ PictureCache::Handle* PictureCache::Load(const std::string& name) {
 // The file's bytes once more, for a parse after a warm start. A file changed since is a new
 // picture: its own key, and the size its parse gives.
 bool PictureCache::ReadAgain(const std::string& path, Handle& handle) {
-  gchar* contents = nullptr;
-  gsize length = 0;
-  GError* error = nullptr;
-  if (!g_file_get_contents(path.c_str(), &contents, &length, &error)) {
-    Report("load", path, error);
+  if (!ReadFile(path, handle.bytes))
     return false;
-  }
-  handle.bytes.assign(contents, length);
-  g_free(contents);
   if (const auto content = ContentHash(handle.bytes); content != handle.content) {
     handle.content = content;
     handle.width_pixels = 0;
